@@ -1,0 +1,18 @@
+#include "platform/TracedDialogs.h"
+
+namespace oriel {
+
+MessageResult TracedDialogs::showMessageBox(const MessageBoxRequest& request) {
+    if (debug_.tracing()) debug_.trace(TraceKind::MessageBox, request.caption + ": " + request.text);
+    return inner_.showMessageBox(request);
+}
+
+std::optional<std::string> TracedDialogs::chooseFile(const FileDialogRequest& request) {
+    return inner_.chooseFile(request);
+}
+
+WelcomeChoice TracedDialogs::runWelcomeDialog(const std::string& caption) {
+    return inner_.runWelcomeDialog(caption);
+}
+
+}  // namespace oriel

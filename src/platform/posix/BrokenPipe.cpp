@@ -1,0 +1,9 @@
+#include "platform/posix/BrokenPipe.h"
+
+#include <csignal>
+
+namespace oriel {
+
+void ignoreBrokenPipeSignal() { std::signal(SIGPIPE, SIG_IGN); }
+
+}  // namespace oriel

@@ -1,0 +1,17 @@
+// Files and folders on a POSIX file system.
+#pragma once
+
+#include "platform/FileSystem.h"
+
+namespace oriel {
+
+class PosixFileSystem final : public FileSystem {
+public:
+    bool createFolder(const std::string& path) override;
+    bool isFolder(const std::string& path) override;
+    bool isFile(const std::string& path) override;
+    bool appendToFile(const std::string& path, std::string_view text) override;
+    std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) override;
+};
+
+}  // namespace oriel

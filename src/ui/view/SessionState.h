@@ -1,0 +1,28 @@
+// The state of the running session that the user-interface thread, the listening thread and
+// the test thread share: the current operation, whether a box is open, whether the ECU is linked.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace oriel {
+
+/// Values of `mode` that the main window itself sets; the link and the tests name theirs.
+enum Mode : std::int32_t {
+    MODE_INITIALISING = 0,
+    MODE_IDLE = 1,
+    MODE_VEHICLE_PAGE = 2,
+    MODE_SENSOR_PAGE = 3,
+};
+
+/// One instance, owned by the main window for the life of the program.
+struct SessionState {
+    /// The current operation, and the state of every exchange with the ECU.
+    std::atomic<std::int32_t> mode{MODE_INITIALISING};
+    /// True while a box or child dialog that a command opened is on screen.
+    std::atomic<bool> modalOpen{false};
+    /// True while a port is open and the ECU link is up (set by the listening side).
+    std::atomic<bool> connected{false};
+};
+
+}  // namespace oriel

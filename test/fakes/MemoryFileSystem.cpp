@@ -1,0 +1,72 @@
+#include "fakes/MemoryFileSystem.h"
+
+namespace oriel::fakes {
+
+std::string MemoryFileSystem::parentOf(const std::string& path) {
+    const auto separator = path.rfind('/');
+    if (separator == std::string::npos || separator == 0) return "/";
+    return path.substr(0, separator);
+}
+
+bool MemoryFileSystem::createFolder(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    createdFolders_.push_back(path);
+    if (folders_.count(path) || files_.count(path) || !folders_.count(parentOf(path))) return false;
+    folders_.insert(path);
+    return true;
+}
+
+bool MemoryFileSystem::isFolder(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    return folders_.count(path) > 0;
+}
+
+bool MemoryFileSystem::isFile(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    return files_.count(path) > 0;
+}
+
+bool MemoryFileSystem::appendToFile(const std::string& path, std::string_view text) {
+    std::lock_guard lock(mutex_);
+    if (failWrites_ || !folders_.count(parentOf(path)) || folders_.count(path)) return false;
+    files_[path] += text;
+    return true;
+}
+
+std::optional<std::string> MemoryFileSystem::readFile(const std::string& path, std::size_t maxBytes) {
+    std::lock_guard lock(mutex_);
+    const auto found = files_.find(path);
+    if (found == files_.end()) return std::nullopt;
+    return found->second.substr(0, maxBytes);
+}
+
+void MemoryFileSystem::putFile(const std::string& path, std::string content) {
+    std::lock_guard lock(mutex_);
+    files_[path] = std::move(content);
+}
+
+void MemoryFileSystem::putFolder(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    for (std::size_t pos = 1; pos <= path.size(); ++pos) {
+        if (pos == path.size() || path[pos] == '/') folders_.insert(path.substr(0, pos));
+    }
+}
+
+std::optional<std::string> MemoryFileSystem::file(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    const auto found = files_.find(path);
+    if (found == files_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::set<std::string> MemoryFileSystem::folders() const {
+    std::lock_guard lock(mutex_);
+    return folders_;
+}
+
+std::vector<std::string> MemoryFileSystem::createdFolders() const {
+    std::lock_guard lock(mutex_);
+    return createdFolders_;
+}
+
+}  // namespace oriel::fakes

@@ -1,0 +1,11 @@
+#include "fakes/VirtualClock.h"
+
+namespace oriel::fakes {
+
+void VirtualClock::sleepMs(int milliseconds) {
+    if (milliseconds <= 0) return;
+    nowMs_ += milliseconds;
+    sleptMs_ += milliseconds;
+}
+
+}  // namespace oriel::fakes
