@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/posix/UniqueFd.h"
 
@@ -46,6 +47,33 @@ std::optional<std::string> PosixFileSystem::readFile(const std::string& path, st
     }
     content.resize(filled);
     return content;
+}
+
+bool PosixFileSystem::writeFileDurably(const std::string& path, std::string_view bytes) {
+    // O_NOFOLLOW: the file written is always a file of its own, never one a link points to.
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+    if (!fd) return false;
+    if (!writeAll(fd.get(), bytes)) return false;
+    if (::fsync(fd.get()) != 0) return false;
+    // A network or full file system may only report a failed write when the file is closed.
+    return ::close(fd.release()) == 0;
+}
+
+bool PosixFileSystem::replaceFile(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool PosixFileSystem::flushFolder(const std::string& path) {
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd) return false;
+    if (::fsync(fd.get()) == 0) return true;
+    // Some file systems (network and FUSE mounts) have no folder entries to flush and refuse the
+    // call; the rename before it has still taken place there.
+    return errno == EINVAL || errno == ENOTSUP;
+}
+
+bool PosixFileSystem::removeFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
 }
 
 }  // namespace oriel

@@ -12,6 +12,10 @@ public:
     bool isFile(const std::string& path) override;
     bool appendToFile(const std::string& path, std::string_view text) override;
     std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) override;
+    bool writeFileDurably(const std::string& path, std::string_view bytes) override;
+    bool replaceFile(const std::string& from, const std::string& to) override;
+    bool flushFolder(const std::string& path) override;
+    bool removeFile(const std::string& path) override;
 };
 
 }  // namespace oriel
