@@ -1,8 +1,10 @@
 // Message boxes, file dialogs and the program's own small dialogs.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace oriel {
 
@@ -27,6 +29,40 @@ struct FileDialogRequest {
     std::string initialFolder;  ///< folder shown first
 };
 
+/// A rectangle in pixels.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+/// One step of the About dialog's animation, in pixels of the dialog's client area.
+struct AboutAnimationFrame {
+    std::optional<PixelRect> clear;  ///< filled with the background colour first
+    PixelRect vehicle;               ///< the vehicle side view, scaled into this rectangle
+    PixelRect frontWheel, rearWheel; ///< the wheel image, scaled into these rectangles
+    int waitAfterMs = 0;
+};
+
+/// The About dialog: the title line and a short animation that ends with the company name.
+struct AboutDialogContent {
+    std::string titleLine;
+    std::vector<AboutAnimationFrame> animation;
+    PixelRect nameBackground;        ///< cleared before the name is drawn
+    std::string name;                ///< drawn in blue after the last frame
+    int nameX = 0, nameY = 0;
+    int namePixelSize = 12;          ///< font size of the name, in pixels
+    int finalWaitMs = 0;
+    std::function<void()> openVersionHistory;  ///< "Version Info..." and the Escape key
+};
+
+/// The ECU details dialog: the recorded ECU's serial number, firmware version and start count.
+struct EcuDetailsContent {
+    std::string caption;
+    std::string details;       ///< several lines with tabs, shown in red
+    std::string versionLine;   ///< "Configuration Software Version: ..."
+    std::function<void()> openVersionHistory;  ///< the Escape key
+};
+
 /// What the fitter chose in the welcome dialog.
 enum class WelcomeChoice { NewInstallation, OpenExistingInstallation, Closed };
 
@@ -41,6 +77,8 @@ public:
     virtual std::optional<std::string> chooseFile(const FileDialogRequest& request) = 0;
     /// The welcome dialog with its two buttons; `caption` is its title.
     virtual WelcomeChoice runWelcomeDialog(const std::string& caption) = 0;
+    virtual void runAboutDialog(const AboutDialogContent& content) = 0;
+    virtual void runEcuDetailsDialog(const EcuDetailsContent& content) = 0;
 };
 
 }  // namespace oriel

@@ -15,4 +15,11 @@ WelcomeChoice TracedDialogs::runWelcomeDialog(const std::string& caption) {
     return inner_.runWelcomeDialog(caption);
 }
 
+void TracedDialogs::runAboutDialog(const AboutDialogContent& content) { inner_.runAboutDialog(content); }
+
+void TracedDialogs::runEcuDetailsDialog(const EcuDetailsContent& content) {
+    if (debug_.tracing()) debug_.trace(TraceKind::MessageBox, content.caption + ": " + content.details);
+    inner_.runEcuDetailsDialog(content);
+}
+
 }  // namespace oriel

@@ -51,6 +51,26 @@ WelcomeChoice FakeDialogs::runWelcomeDialog(const std::string& caption) {
     return welcomeAnswer_;
 }
 
+void FakeDialogs::runAboutDialog(const AboutDialogContent& content) {
+    std::lock_guard lock(mutex_);
+    aboutDialogs_.push_back(content);
+}
+
+void FakeDialogs::runEcuDetailsDialog(const EcuDetailsContent& content) {
+    std::lock_guard lock(mutex_);
+    ecuDetailsDialogs_.push_back(content);
+}
+
+std::vector<AboutDialogContent> FakeDialogs::aboutDialogs() const {
+    std::lock_guard lock(mutex_);
+    return aboutDialogs_;
+}
+
+std::vector<EcuDetailsContent> FakeDialogs::ecuDetailsDialogs() const {
+    std::lock_guard lock(mutex_);
+    return ecuDetailsDialogs_;
+}
+
 std::vector<MessageBoxRequest> FakeDialogs::boxes() const {
     std::lock_guard lock(mutex_);
     return boxes_;

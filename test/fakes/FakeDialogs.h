@@ -24,12 +24,16 @@ public:
     MessageResult showMessageBox(const MessageBoxRequest& request) override;
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
     WelcomeChoice runWelcomeDialog(const std::string& caption) override;
+    void runAboutDialog(const AboutDialogContent& content) override;
+    void runEcuDetailsDialog(const EcuDetailsContent& content) override;
 
     std::vector<MessageBoxRequest> boxes() const;
     std::vector<FileDialogRequest> fileDialogs() const;
     std::vector<std::string> welcomeCaptions() const;
     /// The captions of the boxes shown, in order.
     std::vector<std::string> boxCaptions() const;
+    std::vector<AboutDialogContent> aboutDialogs() const;
+    std::vector<EcuDetailsContent> ecuDetailsDialogs() const;
 
 private:
     mutable std::mutex mutex_;
@@ -39,6 +43,8 @@ private:
     std::vector<MessageBoxRequest> boxes_;
     std::vector<FileDialogRequest> fileDialogs_;
     std::vector<std::string> welcomeCaptions_;
+    std::vector<AboutDialogContent> aboutDialogs_;
+    std::vector<EcuDetailsContent> ecuDetailsDialogs_;
 };
 
 }  // namespace oriel::fakes

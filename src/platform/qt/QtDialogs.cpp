@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "platform/qt/AboutDialogWindow.h"
 #include "platform/qt/GuiThread.h"
 #include "platform/qt/Latin1.h"
 #include "platform/qt/WelcomeDialog.h"
@@ -92,6 +93,20 @@ WelcomeChoice QtDialogs::runWelcomeDialog(const std::string& caption) {
         choice = dialog.choice();
     });
     return choice;
+}
+
+void QtDialogs::runAboutDialog(const AboutDialogContent& content) {
+    runOnGuiThread([&] {
+        AboutDialogWindow dialog(content);
+        dialog.exec();
+    });
+}
+
+void QtDialogs::runEcuDetailsDialog(const EcuDetailsContent& content) {
+    runOnGuiThread([&] {
+        AboutDialogWindow dialog(content);
+        dialog.exec();
+    });
 }
 
 }  // namespace oriel

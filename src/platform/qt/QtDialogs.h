@@ -10,6 +10,8 @@ public:
     MessageResult showMessageBox(const MessageBoxRequest& request) override;
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
     WelcomeChoice runWelcomeDialog(const std::string& caption) override;
+    void runAboutDialog(const AboutDialogContent& content) override;
+    void runEcuDetailsDialog(const EcuDetailsContent& content) override;
 };
 
 }  // namespace oriel
