@@ -40,6 +40,41 @@ std::optional<std::string> MemoryFileSystem::readFile(const std::string& path, s
     return found->second.substr(0, maxBytes);
 }
 
+bool MemoryFileSystem::writeFileDurably(const std::string& path, std::string_view bytes) {
+    std::lock_guard lock(mutex_);
+    if (!folders_.count(parentOf(path)) || folders_.count(path)) return false;
+    if (failWrites_) {
+        files_[path] = std::string(bytes.substr(0, bytes.size() / 2));
+        return false;
+    }
+    files_[path] = std::string(bytes);
+    return true;
+}
+
+bool MemoryFileSystem::replaceFile(const std::string& from, const std::string& to) {
+    std::lock_guard lock(mutex_);
+    const auto found = files_.find(from);
+    if (failRenames_ || found == files_.end() || !folders_.count(parentOf(to)) || folders_.count(to)) {
+        return false;
+    }
+    std::string content = std::move(found->second);
+    files_.erase(found);
+    files_[to] = std::move(content);
+    return true;
+}
+
+bool MemoryFileSystem::flushFolder(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    if (failFolderFlushes_ || !folders_.count(path)) return false;
+    flushedFolders_.push_back(path);
+    return true;
+}
+
+bool MemoryFileSystem::removeFile(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    return files_.erase(path) > 0;
+}
+
 void MemoryFileSystem::putFile(const std::string& path, std::string content) {
     std::lock_guard lock(mutex_);
     files_[path] = std::move(content);
@@ -67,6 +102,18 @@ std::set<std::string> MemoryFileSystem::folders() const {
 std::vector<std::string> MemoryFileSystem::createdFolders() const {
     std::lock_guard lock(mutex_);
     return createdFolders_;
+}
+
+std::vector<std::string> MemoryFileSystem::flushedFolders() const {
+    std::lock_guard lock(mutex_);
+    return flushedFolders_;
+}
+
+std::vector<std::string> MemoryFileSystem::filePaths() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> paths;
+    for (const auto& entry : files_) paths.push_back(entry.first);
+    return paths;
 }
 
 }  // namespace oriel::fakes
