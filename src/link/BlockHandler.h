@@ -1,0 +1,31 @@
+// The binary side of reception: a complete block is recorded and the fetch waiting for it
+// is told through `mode`.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "link/ReceivedBlock.h"
+#include "platform/DebugOutput.h"
+#include "platform/Dialogs.h"
+#include "ui/view/SessionState.h"
+
+namespace oriel {
+
+class BlockHandler {
+public:
+    BlockHandler(SessionState& session, ReceivedBlock& block, Dialogs& dialogs, DebugOutput& debug)
+        : session_(session), block_(block), dialogs_(dialogs), debug_(debug) {}
+
+    /// `buffer` holds a whole block: its length digits, the line feed and the payload.
+    void HandleBlock(const std::uint8_t* buffer, std::size_t total);
+
+private:
+    SessionState& session_;
+    ReceivedBlock& block_;
+    Dialogs& dialogs_;
+    DebugOutput& debug_;
+    long unhandledCount_ = 0;
+};
+
+}  // namespace oriel

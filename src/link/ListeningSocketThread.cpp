@@ -1,0 +1,154 @@
+#include "link/ListeningSocketThread.h"
+
+#include <chrono>
+#include <string_view>
+
+#include "link/BlockFraming.h"
+#include "link/LinkModes.h"
+
+namespace oriel {
+
+namespace {
+
+/// A one-byte read gives up after this much line silence: the end of a burst.
+constexpr int kSilenceMs = 2;
+constexpr int kPassPauseMs = 10;
+
+}  // namespace
+
+ListeningSocketThread::ListeningSocketThread(const ListeningServices& services)
+    : services_(services),
+      textBuffer_(new std::uint8_t[kTextBufferSize]),
+      binaryBuffer_(new std::uint8_t[kBinaryBufferSize]) {}
+
+ListeningSocketThread::~ListeningSocketThread() { Stop(); }
+
+void ListeningSocketThread::Start() {
+    if (thread_.joinable()) return;
+    thread_ = std::thread([this] {
+        while (!stopRequested_.load()) RunPass();
+        {
+            std::lock_guard lock(finishedMutex_);
+            finished_ = true;
+        }
+        finishedChanged_.notify_all();
+    });
+}
+
+bool ListeningSocketThread::Stop(int timeoutMs) {
+    if (!thread_.joinable()) return true;
+    stopRequested_ = true;
+    bool ended = false;
+    {
+        std::unique_lock lock(finishedMutex_);
+        ended = finishedChanged_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return finished_; });
+    }
+    if (ended) {
+        thread_.join();
+    } else {
+        thread_.detach();
+    }
+    return ended;
+}
+
+void ListeningSocketThread::RunPass() {
+    ++loopCount_;
+    superviseHeartbeat();
+
+    const bool blockMode = services_.link.binaryMode.load();
+    // A block abandoned by its fetch is not the start of the next one.
+    if (!blockMode) accumulated_ = 0;
+    const std::size_t fill = blockMode ? readBurst(binaryBuffer_.get(), accumulated_, kBinaryBufferSize)
+                                       : readBurst(textBuffer_.get(), 0, kTextBufferSize);
+    if (fill > 0) {
+        if (blockMode) {
+            handleBlockBytes(fill);
+        } else {
+            services_.interpreter.InterpretLines(
+                std::string_view(reinterpret_cast<const char*>(textBuffer_.get()), fill));
+        }
+    }
+    services_.clock.sleepMs(kPassPauseMs);
+}
+
+void ListeningSocketThread::superviseHeartbeat() {
+    LinkState& link = services_.link;
+    const std::int64_t now = services_.clock.monotonicMs();
+    if (!link.superviseHeartbeat.load()) {
+        // Supervision always starts from a fresh time.
+        link.lastHeartbeatMs = now;
+        return;
+    }
+    if (loopCount_ % kPassesPerHeartbeatCheck != kPassesPerHeartbeatCheck - 1) return;
+    if (now - link.lastHeartbeatMs.load() > kHeartbeatLimitMs && link.linkSupervised.load()) heartbeatLost();
+}
+
+void ListeningSocketThread::heartbeatLost() {
+    const std::int32_t mode = services_.session.mode.load();
+    if (mode >= MODE_DOWNLOAD && mode <= MODE_FIRMWARE_LAST_BLOCK_SENT) {
+        services_.debug.debugText("ignore no heartbeat");
+        return;
+    }
+    if (mode == MODE_ERROR_LOG_REQUESTED || mode == MODE_ERROR_LOG_RECEIVED) {
+        services_.debug.debugText("ignore no heartbeat - getting error logs");
+        return;
+    }
+    // One report per loss, even when the disconnect finds the link already down.
+    services_.link.linkSupervised = false;
+    if (mode == MODE_FIRMWARE_DONE) {
+        services_.debug.debugText("f/w upload complete");
+        (void)services_.commands.DisconnectFromEcu();
+        services_.dialogs.showMessageBox(
+            {"Firmware Update Complete",
+             "Firmware update has now completed. Click \"Comms\" -> \"Get ECU Details\" to see the current "
+             "firmware version.",
+             MessageButtons::Ok, MessageIcon::Information, 0});
+        return;
+    }
+    (void)services_.commands.DisconnectFromEcu();
+    services_.dialogs.showMessageBox(
+        {"ECU Connection Lost",
+         "Connection to the ECU has been lost.\n\nPlease check that the ECU is powered correctly and check "
+         "the USB connection to the ECU.",
+         MessageButtons::Ok, MessageIcon::Warning, 0});
+    services_.debug.debugText("Connecton Lost - resetting");
+    services_.view.ShowConnectionState("Disconnected");
+    services_.view.RefreshControls();
+}
+
+std::size_t ListeningSocketThread::readBurst(std::uint8_t* buffer, std::size_t offset, std::size_t capacity) {
+    std::size_t fill = 0;
+    // Two bytes stay free as the buffer's margin; a full buffer leaves the rest on the line for
+    // the next pass instead of losing a byte.
+    while (offset + fill + 2 < capacity) {
+        std::uint8_t byte = 0;
+        if (services_.device.readByte(byte, kSilenceMs) != SerialReadStatus::Byte) break;
+        buffer[offset + fill] = byte;
+        ++fill;
+    }
+    return fill;
+}
+
+void ListeningSocketThread::handleBlockBytes(std::size_t fill) {
+    const std::size_t gathered = accumulated_ + fill;
+    const BlockFrame frame = FrameBlock({binaryBuffer_.get(), gathered});
+    DebugOutput& debug = services_.debug;
+    switch (frame.status) {
+        case BlockFrameStatus::Partial:
+            accumulated_ = gathered;
+            debug.debugText(" part");
+            return;
+        case BlockFrameStatus::Complete:
+            services_.blocks.HandleBlock(binaryBuffer_.get(), gathered);
+            debug.debugText(" all");
+            accumulated_ = 0;
+            return;
+        case BlockFrameStatus::ErrorA: debug.debugText(" error A\n"); break;
+        case BlockFrameStatus::ErrorB: debug.debugText(" error B\n"); break;
+        case BlockFrameStatus::ErrorC: debug.debugText(" error C\n"); break;
+    }
+    accumulated_ = 0;
+    services_.link.binaryMode = false;
+}
+
+}  // namespace oriel

@@ -1,0 +1,87 @@
+// The thread that owns all reception from the ECU: it reads the port byte by byte, passes
+// text chunks and binary blocks on, and supervises the ECU's heartbeat.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "link/BlockHandler.h"
+#include "link/EcuCommands.h"
+#include "link/LineInterpreter.h"
+#include "link/LinkState.h"
+#include "platform/Clock.h"
+#include "platform/DebugOutput.h"
+#include "platform/Dialogs.h"
+#include "platform/SerialDevice.h"
+#include "ui/view/SessionState.h"
+#include "ui/view/StatusView.h"
+
+namespace oriel {
+
+inline constexpr std::size_t kTextBufferSize = 160000;
+/// Room for the largest block accepted: 8 length characters, the line feed, 160000 bytes.
+inline constexpr std::size_t kBinaryBufferSize = 160000 + 16;
+/// More than this long without a heartbeat is a lost link.
+inline constexpr std::int64_t kHeartbeatLimitMs = 5000;
+/// The heartbeat is looked at on one pass in this many.
+inline constexpr std::uint32_t kPassesPerHeartbeatCheck = 100;
+
+/// What the listening thread works with; all of it outlives the thread.
+struct ListeningServices {
+    SerialDevice& device;
+    SessionState& session;
+    LinkState& link;
+    LineInterpreter& interpreter;
+    BlockHandler& blocks;
+    EcuCommands& commands;
+    Dialogs& dialogs;
+    StatusView& view;
+    Clock& clock;
+    DebugOutput& debug;
+};
+
+class ListeningSocketThread {
+public:
+    explicit ListeningSocketThread(const ListeningServices& services);
+    /// Stops the thread (bounded wait).
+    ~ListeningSocketThread();
+    ListeningSocketThread(const ListeningSocketThread&) = delete;
+    ListeningSocketThread& operator=(const ListeningSocketThread&) = delete;
+
+    /// Starts the thread once; it idles until a port is open.
+    void Start();
+    /// Asks the thread to end and waits up to `timeoutMs`. True when it ended in time; a
+    /// thread that did not (a box still open on it) is left to end with the process.
+    bool Stop(int timeoutMs = 1000);
+
+    /// One pass of the thread: heartbeat check, read until the line falls silent, hand on
+    /// what came, then a 10 ms pause. The thread runs it until stopped; tests call it alone.
+    void RunPass();
+    std::uint32_t loopCount() const { return loopCount_; }
+
+private:
+    void superviseHeartbeat();
+    void heartbeatLost();
+    std::size_t readBurst(std::uint8_t* buffer, std::size_t offset, std::size_t capacity);
+    void handleBlockBytes(std::size_t fill);
+
+    ListeningServices services_;
+    std::uint32_t loopCount_ = 0;
+    std::size_t accumulated_ = 0;  // block bytes gathered in earlier passes
+    // Fixed buffers, so nothing is allocated per byte.
+    std::unique_ptr<std::uint8_t[]> textBuffer_;
+    std::unique_ptr<std::uint8_t[]> binaryBuffer_;
+
+    std::atomic<bool> stopRequested_{false};
+    std::thread thread_;
+    std::mutex finishedMutex_;
+    std::condition_variable finishedChanged_;
+    bool finished_ = false;
+};
+
+}  // namespace oriel
