@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "installation/Crc32.h"
 #include "installation/NumberText.h"
@@ -55,12 +56,12 @@ std::string installationFileText(const InstallationRecord& record, std::uint64_t
     appendDigit(text, record.vehicleDataStatus);
     appendDigit(text, record.sensorDataStatus);
     for (const std::int32_t status : record.statusesForSaving()) appendDigit(text, status);
-    text += 'X';
-    appendFixed2(text, record.levelAccelX);
-    text += 'Y';
-    appendFixed2(text, record.levelAccelY);
-    text += 'Z';
-    appendFixed2(text, record.levelAccelZ);
+    const std::pair<char, float> level[] = {
+        {'X', record.levelAccelX}, {'Y', record.levelAccelY}, {'Z', record.levelAccelZ}};
+    for (const auto& [letter, value] : level) {
+        text += letter;
+        appendFixed2(text, value);
+    }
     for (const float result : record.clearanceResult) {
         text += 'Q';
         appendFixed2(text, result);

@@ -1,6 +1,7 @@
 #include "installation/VehicleFileFormat.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "installation/DataFileText.h"
 #include "installation/FindKey.h"
@@ -28,13 +29,17 @@ std::string_view axleTypeText(std::int32_t type) {
 
 std::string vehicleFileText(const InstallationRecord& record, std::string_view path) {
     std::string text = dataFileHeader("Vehicle", path);
-    text += "# Vehicle length: ";
-    appendFixed2(text, record.vehicleLength);
-    text += "\r\n# Vehicle width : ";
-    appendFixed2(text, record.cabWidth);
-    text += "\r\n# Tyre Diameter : ";
-    appendFixed2(text, record.tyreDiameter);
-    text += "\r\n# Fitting Side  : ";
+    const std::pair<const char*, double> dimensions[] = {
+        {"# Vehicle length: ", record.vehicleLength},
+        {"# Vehicle width : ", record.cabWidth},
+        {"# Tyre Diameter : ", record.tyreDiameter},
+    };
+    for (const auto& [label, value] : dimensions) {
+        text += label;
+        appendFixed2(text, value);
+        text += "\r\n";
+    }
+    text += "# Fitting Side  : ";
     appendDecimal(text, record.fittingSide);
     text += "\r\n\r\n# No of axles   : ";
     appendDecimal(text, record.axleCount);
