@@ -1,0 +1,221 @@
+#include "link/ListeningSocketThread.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "LinkFixture.h"
+#include "link/LinkModes.h"
+
+namespace oriel {
+namespace {
+
+class ListeningSocketThreadTest : public LinkFixture {
+protected:
+    void runPasses(int count) {
+        for (int i = 0; i < count; ++i) link.listener.RunPass();
+    }
+
+    /// Runs passes up to and including the next heartbeat check.
+    void runToNextCheck() {
+        do {
+            link.listener.RunPass();
+        } while (link.listener.loopCount() % kPassesPerHeartbeatCheck != kPassesPerHeartbeatCheck - 1);
+    }
+
+    /// Makes the last heartbeat lie `gapMs` before the next check's time.
+    void heartbeatGapAtNextCheck(std::int64_t gapMs) {
+        std::uint32_t passes = kPassesPerHeartbeatCheck - 1 - link.listener.loopCount() % kPassesPerHeartbeatCheck;
+        if (passes == 0) passes = kPassesPerHeartbeatCheck;
+        // Each pass ends with a 10 ms pause; the check reads the time before its own pause.
+        link.state.lastHeartbeatMs = fake.clock.monotonicMs() + 10 * static_cast<std::int64_t>(passes - 1) - gapMs;
+    }
+
+    std::string lostBox() const {
+        return "ECU Connection Lost: Connection to the ECU has been lost.\n\nPlease check that the ECU is powered "
+               "correctly and check the USB connection to the ECU.";
+    }
+};
+
+TEST_F(ListeningSocketThreadTest, ABurstOfTextGoesToTheInterpreterAsOneChunk) {
+    connectAndStream();
+    session.mode = MODE_CONFIG_SENT;
+    device.feedBurst("HB\nAC");
+    device.feedBurst("K\n");  // a line split by a pause is not joined
+    runPasses(2);
+    EXPECT_EQ(session.mode.load(), MODE_CONFIG_SENT);
+    device.feedBurst("ACK\n");
+    runPasses(1);
+    EXPECT_EQ(session.mode.load(), MODE_IDLE);
+}
+
+TEST_F(ListeningSocketThreadTest, ABlockArrivingInSeveralBurstsIsDeliveredOnce) {
+    connectAndStream();
+    session.mode = MODE_CONFIG_REQUESTED;
+    link.state.binaryMode = true;
+    const std::string payload = "0123456789abcdefghijklmnopqrstuvwxyzABCD";  // 40 bytes
+    device.feedBurst("4");
+    device.feedBurst("0\n0123456789");
+    device.feedBurst(payload.substr(10, 20));
+    runPasses(3);
+    EXPECT_EQ(session.mode.load(), MODE_CONFIG_REQUESTED);
+    device.feedBurst(payload.substr(30));
+    runPasses(1);
+    EXPECT_EQ(session.mode.load(), MODE_CONFIG_RECEIVED);
+    EXPECT_EQ(link.block.payloadLength, 40u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(link.block.payload), 40), payload);
+    EXPECT_EQ(std::string(link.block.header.begin(), link.block.header.end()), payload.substr(0, 32));
+    EXPECT_TRUE(link.state.binaryMode.load());  // block mode stays for the fetch to end
+    EXPECT_TRUE(traced(" all"));
+}
+
+TEST_F(ListeningSocketThreadTest, AnEmptyBlockIsDeliveredAtOnceWithZeroHeader) {
+    connectAndStream();
+    session.mode = MODE_ERROR_LOG_REQUESTED;
+    link.state.binaryMode = true;
+    device.feedBurst("0\n");
+    runPasses(1);
+    EXPECT_EQ(session.mode.load(), MODE_ERROR_LOG_RECEIVED);
+    EXPECT_EQ(link.block.payloadLength, 0u);
+    EXPECT_EQ(link.block.header, (std::array<std::uint8_t, 32>{}));
+}
+
+TEST_F(ListeningSocketThreadTest, AFramingErrorDropsTheBlockAndLeavesBlockMode) {
+    struct Case {
+        const char* bytes;
+        const char* trace;
+    };
+    const Case cases[] = {{"29\nxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", " error C\n"},
+                          {"123456789", " error A\n"},
+                          {"200000\n", " error B\n"}};
+    connectAndStream();
+    for (const auto& c : cases) {
+        session.mode = MODE_CONFIG_REQUESTED;
+        link.state.binaryMode = true;
+        device.feedBurst(c.bytes);
+        runPasses(1);
+        EXPECT_FALSE(link.state.binaryMode.load()) << c.bytes;
+        EXPECT_EQ(session.mode.load(), MODE_CONFIG_REQUESTED) << c.bytes;
+        EXPECT_TRUE(traced(c.trace)) << c.bytes;
+    }
+    // The next block starts afresh.
+    link.state.binaryMode = true;
+    device.feedBurst("0\n");
+    runPasses(1);
+    EXPECT_EQ(session.mode.load(), MODE_CONFIG_RECEIVED);
+}
+
+TEST_F(ListeningSocketThreadTest, BlocksAreHandledByTheModeTheyArriveIn) {
+    struct Row {
+        std::int32_t before;
+        std::int32_t after;
+    };
+    const Row rows[] = {{18, 36}, {21, 37}, {23, 38}, {40, 41}, {36, 36}, {37, 37}, {38, 38}};
+    connectAndStream();
+    for (const auto& row : rows) {
+        session.mode = row.before;
+        link.state.binaryMode = true;
+        device.feedBurst("0\n");
+        runPasses(1);
+        EXPECT_EQ(session.mode.load(), row.after) << "mode " << row.before;
+    }
+    EXPECT_TRUE(traced("Unhandled binary (2): 3"));
+    EXPECT_TRUE(fake.dialogs.boxes().empty());
+
+    session.mode = MODE_IDLE;
+    link.state.binaryMode = true;
+    device.feedBurst("0\n");
+    runPasses(1);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Data Transfer Information: Unhandled binary input file."});
+    EXPECT_EQ(fake.dialogs.boxes()[0].icon, MessageIcon::Warning);
+}
+
+TEST_F(ListeningSocketThreadTest, AGapOfExactlyFiveSecondsIsNotALoss) {
+    connectAndStream();
+    heartbeatGapAtNextCheck(5000);
+    runToNextCheck();
+    EXPECT_TRUE(fake.dialogs.boxes().empty());
+    EXPECT_TRUE(session.connected.load());
+}
+
+TEST_F(ListeningSocketThreadTest, AGapJustOverFiveSecondsIsReportedOnce) {
+    connectAndStream();
+    heartbeatGapAtNextCheck(5001);
+    runToNextCheck();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{lostBox()});
+    EXPECT_EQ(fake.dialogs.boxes()[0].icon, MessageIcon::Warning);
+    EXPECT_FALSE(session.connected.load());
+    EXPECT_FALSE(device.isOpen());
+    EXPECT_EQ(device.written().back(), "DAQOFF\n");
+    EXPECT_EQ(view.calls(), (std::vector<std::string>{"state: Disconnected", "refresh"}));
+    EXPECT_TRUE(traced("Connecton Lost - resetting"));
+
+    runPasses(1000);  // ten more checks, still silent
+    EXPECT_EQ(fake.dialogs.boxes().size(), 1u);
+}
+
+TEST_F(ListeningSocketThreadTest, TransfersAndUnsupervisedLinksAreNeverDeclaredLost) {
+    struct Case {
+        std::int32_t mode;
+        bool supervised;
+        const char* trace;
+    };
+    const Case cases[] = {
+        {25, true, "ignore no heartbeat"},
+        {27, true, "ignore no heartbeat"},
+        {29, true, "ignore no heartbeat"},
+        {23, true, "ignore no heartbeat - getting error logs"},
+        {38, true, "ignore no heartbeat - getting error logs"},
+        {1, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        connectAndStream();
+        session.mode = c.mode;
+        link.state.linkSupervised = c.supervised;
+        heartbeatGapAtNextCheck(60000);
+        runToNextCheck();
+        EXPECT_TRUE(fake.dialogs.boxes().empty()) << "mode " << c.mode;
+        EXPECT_TRUE(session.connected.load()) << "mode " << c.mode;
+        if (c.trace) {
+            EXPECT_TRUE(traced(c.trace)) << "mode " << c.mode;
+        }
+    }
+}
+
+TEST_F(ListeningSocketThreadTest, SilenceAfterAFirmwareUploadEndsTheConnectionWithTheCompleteBox) {
+    connectAndStream();
+    session.mode = MODE_FIRMWARE_DONE;
+    heartbeatGapAtNextCheck(6000);
+    runToNextCheck();
+    ASSERT_EQ(fake.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(fake.dialogs.boxes()[0].caption, "Firmware Update Complete");
+    EXPECT_EQ(fake.dialogs.boxes()[0].text,
+              "Firmware update has now completed. Click \"Comms\" -> \"Get ECU Details\" to see the current "
+              "firmware version.");
+    EXPECT_FALSE(session.connected.load());
+    EXPECT_TRUE(view.calls().empty());
+}
+
+TEST_F(ListeningSocketThreadTest, WithoutSupervisionTheHeartbeatTimeFollowsTheClock) {
+    connectAndStream();
+    link.state.superviseHeartbeat = false;
+    link.state.lastHeartbeatMs = 0;
+    runPasses(1);
+    EXPECT_EQ(link.state.lastHeartbeatMs.load(), fake.clock.monotonicMs() - 10);
+}
+
+TEST_F(ListeningSocketThreadTest, TheThreadStopsPromptlyEvenWhileAHandOverWaits) {
+    connectAndStream();
+    device.feedBurst("Timestamp:1\nTimestamp:2\n");  // nobody takes the first record
+    link.Start();
+    const auto started = std::chrono::steady_clock::now();
+    while (link.mailbox.recordProcessed() && std::chrono::steady_clock::now() - started < std::chrono::seconds(5)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(link.Stop(1000));
+}
+
+}  // namespace
+}  // namespace oriel
