@@ -105,12 +105,10 @@ bool EcuConnection::CheckEcuIdentity() {
     if (taken.boundSerial == 0) {
         services_.dialogs.showMessageBox(NewEcuBox(newer, ecuVersion));
         services_.record.update([&](InstallationRecord& r) { r.ecuSerialNumber = ecuSerial; });
-        if (actions_.saveInstallationFile) {
-            const std::string saved = actions_.saveInstallationFile();
-            // The binding stays in memory and is saved with the next save; the fitter learns
-            // that this one failed.
-            if (saved != kInstallationFileSaved) bindingNotSaved_ = saved;
-        }
+        const std::string saved = services_.installationFiles.saveInstallationFile();
+        // The binding stays in memory and goes with the next save; the fitter learns that this
+        // one failed.
+        if (saved != kInstallationFileSaved) bindingNotSaved_ = saved;
         return true;
     }
     if (taken.boundSerial == ecuSerial) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "installation/InstallationFiles.h"
 #include "installation/SharedInstallationRecord.h"
 #include "link/EcuLink.h"
 #include "platform/Clock.h"
@@ -18,8 +19,6 @@ namespace oriel {
 
 /// What the connection asks of other parts of the program.
 struct ConnectionActions {
-    /// Saves the installation file and returns its status text.
-    std::function<std::string()> saveInstallationFile;
     /// Uploads the firmware to an ECU in download mode; true makes the ECU restart.
     std::function<bool()> uploadFirmware;
     /// Enables or greys the "Send Firmware" menu item.
@@ -31,6 +30,7 @@ struct ConnectionActions {
 struct ConnectionServices {
     EcuLink& link;
     SharedInstallationRecord& record;
+    InstallationFiles& installationFiles;
     StatusView& view;
     Dialogs& dialogs;
     Sound& sound;
@@ -40,9 +40,6 @@ struct ConnectionServices {
     std::string audioFolder;   ///< with a trailing separator
     std::string firmwarePath;  ///< the firmware image beside the program
 };
-
-/// The text the installation file's save returns when it worked.
-inline constexpr const char* kInstallationFileSaved = "Installation file saved succesfully.";
 
 class EcuConnection {
 public:
