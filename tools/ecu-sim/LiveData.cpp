@@ -1,0 +1,65 @@
+#include "LiveData.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace oriel::sim {
+
+namespace {
+
+void addInt(std::string& line, const char* key, long value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%s:%ld", line.empty() ? "" : ",", key, value);
+    line += text;
+}
+
+void addDouble(std::string& line, const char* key, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%s:%.3f", line.empty() ? "" : ",", key, value);
+    line += text;
+}
+
+}  // namespace
+
+UdsDataRecord StandingVehicle::At(double seconds) {
+    UdsDataRecord record;
+    record.system = 1;
+    record.sensor.fill(0);
+    // Gyro noise of a running engine: small and bounded.
+    record.rawGyro = static_cast<std::int32_t>(std::lround(3 * std::sin(seconds * 2.1)));
+    record.imuXlZ = 1000;
+    record.bigT = 0.1;
+    record.littleT = 0.1;
+    return record;
+}
+
+std::string FormatLiveLine(const UdsDataRecord& r) {
+    std::string line;
+    addDouble(line, "Timestamp", r.timestamp);
+    addInt(line, "System", r.system);
+    addInt(line, "USR", r.usr);
+    addInt(line, "Left", r.left);
+    addInt(line, "Right", r.right);
+    addInt(line, "Reverse", r.reverse);
+    addDouble(line, "Speed", r.speed);
+    addDouble(line, "Turn Rate", r.turnRate);
+    for (std::size_t i = 0; i < r.sensor.size(); ++i) {
+        addInt(line, ("S" + std::to_string(i + 1)).c_str(), r.sensor[i]);
+    }
+    addInt(line, "Pulse This Iteration", r.pulseThisIteration);
+    addInt(line, "Raw Gyro", r.rawGyro);
+    addInt(line, "IMU gX", r.imuGx);
+    addInt(line, "IMU gY", r.imuGy);
+    addInt(line, "IMU gZ", r.imuGz);
+    addInt(line, "IMU xlX", r.imuXlX);
+    addInt(line, "IMU xlY", r.imuXlY);
+    addInt(line, "IMU xlZ", r.imuXlZ);
+    addInt(line, "Status", r.status);
+    addDouble(line, "BigT", r.bigT);
+    addDouble(line, "LittleT", r.littleT);
+    addInt(line, "Gyro Drift", r.gyroDrift);
+    line += '\n';
+    return line;
+}
+
+}  // namespace oriel::sim
