@@ -7,19 +7,9 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "platform/qt/QtResources.h"
 
 namespace oriel {
 namespace {
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "about-dialog-test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    initialiseQtResources();
-    return app;
-}
 
 AboutDialogContent aboutContent(int* versionInfoOpened) {
     AboutDialogContent content;
@@ -38,7 +28,6 @@ AboutDialogContent aboutContent(int* versionInfoOpened) {
 }
 
 TEST(AboutDialogWindowTest, EscapeOpensTheVersionHistoryAndTheAnimationEndsInPlace) {
-    application();
     int versionInfoOpened = 0;
     AboutDialogWindow dialog(aboutContent(&versionInfoOpened));
     dialog.show();
@@ -70,7 +59,6 @@ TEST(AboutDialogWindowTest, EscapeOpensTheVersionHistoryAndTheAnimationEndsInPla
 }
 
 TEST(AboutDialogWindowTest, EcuDetailsShowTheirTextInRedWithoutVersionButton) {
-    application();
     EcuDetailsContent content;
     content.caption = "ECU Details";
     content.details = "\n\tSerial Number:\t1234";

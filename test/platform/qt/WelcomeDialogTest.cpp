@@ -7,19 +7,9 @@
 #include <QTimer>
 
 #include "platform/qt/QtDialogs.h"
-#include "platform/qt/QtResources.h"
 
 namespace oriel {
 namespace {
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "welcome-dialog-test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    initialiseQtResources();
-    return app;
-}
 
 /// Once the welcome dialog is up, checks it and lets `act` press a button or close it.
 void whenWelcomeDialogShows(const std::function<void(WelcomeDialog&)>& act) {
@@ -40,7 +30,6 @@ QPushButton* button(WelcomeDialog& dialog, const char* name) {
 }
 
 TEST(WelcomeDialogTest, ShowsCaptionAndBothButtonsAndRoutesEachChoice) {
-    application();
     QtDialogs dialogs;
     struct Case {
         const char* press;  // nullptr: the caption's close button
