@@ -4,6 +4,7 @@
 #include <string>
 
 #include "InstallationFilesFixture.h"
+#include "installation/FileWarnings.h"
 #include "installation/FindKey.h"
 #include "installation/SensorFileFormat.h"
 #include "installation/VehicleFileFormat.h"
@@ -236,6 +237,14 @@ TEST_F(VehicleSensorFilesTest, FailedWriteKeepsThePreviousVehicleFile) {
     files.failRenames(true);
     EXPECT_FALSE(io.writeVehicleFile(path));
     EXPECT_EQ(files.file(path), "previous");
+}
+
+TEST_F(VehicleSensorFilesTest, ErrorLoadingDataNamesTheDataThatWasNotLoaded) {
+    showDataNotLoaded(dialogs, true);
+    showDataNotLoaded(dialogs, false);
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Error Loading Data: The vehicle data has not been loaded.",
+                                                    "Error Loading Data: The sensor data has not been loaded."}));
+    EXPECT_EQ(dialogs.boxes()[0].icon, MessageIcon::Warning);
 }
 
 TEST(FindKeyTest, ConsumesUpToTheKeyOrEmptiesTheContent) {
