@@ -91,7 +91,7 @@ TEST_F(TermiosSerialDeviceTest, OpensExclusivelyAndCarriesBytesBothWays) {
     EXPECT_TRUE(second.open(5).opened);  // released for the next opener
 }
 
-TEST_F(TermiosSerialDeviceTest, AMissingPortOrADeniedDeviceSaysWhy) {
+TEST_F(TermiosSerialDeviceTest, AMissingPortSaysWhy) {
     TermiosSerialDevice device(folders);
     const SerialOpenResult missing = device.open(40);
     EXPECT_FALSE(missing.opened);

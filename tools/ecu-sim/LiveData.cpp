@@ -44,7 +44,9 @@ std::string FormatLiveLine(const UdsDataRecord& r) {
     addDouble(line, "Speed", r.speed);
     addDouble(line, "Turn Rate", r.turnRate);
     for (std::size_t i = 0; i < r.sensor.size(); ++i) {
-        addInt(line, ("S" + std::to_string(i + 1)).c_str(), r.sensor[i]);
+        char key[8];
+        std::snprintf(key, sizeof key, "S%zu", i + 1);
+        addInt(line, key, r.sensor[i]);
     }
     addInt(line, "Pulse This Iteration", r.pulseThisIteration);
     addInt(line, "Raw Gyro", r.rawGyro);
