@@ -48,10 +48,18 @@ void DataPageEditor::unlockForEditing() {
     locked_ = false;
 }
 
-std::optional<DataPageEditor::TakenNumber> DataPageEditor::takeNumber(int notification, int id, double stored) {
+std::optional<DataPageEditor::TakenNumber> DataPageEditor::takeNumber(int notification, int id,
+                                                                      const FieldValue& field) {
+    InstallationRecord record = ctx_.record.snapshot();
+    const double stored = field(record);
     std::string text = ctx_.controls.text(id);
     const EntryDecision decision = decideNumberEntry(notification, text, stored);
-    if (notification == NOTIFY_UPDATE || notification == kEnterCode) {
+    // The page's mode marks the entry being checked. While the program starts, or while a test
+    // or an exchange with the ECU runs, the fields are hidden and a notification can only come
+    // from the program rewriting a field: the mode then belongs to that operation and stays.
+    const std::int32_t mode = ctx_.session.mode;
+    if ((notification == NOTIFY_UPDATE || notification == kEnterCode) && mode >= MODE_IDLE &&
+        mode <= MODE_SENSOR_PAGE) {
         ctx_.session.mode = page_ == DataPage::Vehicle ? MODE_VEHICLE_PAGE : MODE_SENSOR_PAGE;
     }
     switch (decision.outcome) {
@@ -67,6 +75,21 @@ std::optional<DataPageEditor::TakenNumber> DataPageEditor::takeNumber(int notifi
             break;
     }
     return TakenNumber{decision.value, std::move(text)};
+}
+
+void DataPageEditor::refuseEntry(int id, const TakenNumber& taken, const std::string& suffix, const FieldValue& field) {
+    ctx_.record.update([&](InstallationRecord& record) { field(record) = 0; });
+    // The diagram first: redrawing it may clear the message area.
+    ctx_.view.RedrawDiagram();
+    showRefusal(taken.typed, suffix);
+    refreshPage();
+    ctx_.controls.setFocus(id);
+}
+
+void DataPageEditor::acceptEntry(const TakenNumber& taken, const FieldValue& field) {
+    ctx_.record.update([&](InstallationRecord& record) { field(record) = taken.value; });
+    ctx_.view.RedrawDiagram();
+    ctx_.status.ShowStatusMessage(false, "");
 }
 
 void DataPageEditor::beginRefresh() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,15 +52,24 @@ public:
 protected:
     DataPageEditor(const EditorContext& context, DataPage page, std::string lastConfigurationPath);
 
+    /// Where the record keeps the value of one number field.
+    using FieldValue = std::function<double&(InstallationRecord&)>;
+
     /// A number the fitter entered, and the text it was typed as.
     struct TakenNumber {
         double value = 0;
         std::string typed;
     };
-    /// Runs the number entry for a field whose stored value is `stored`: rewrites the field when
-    /// it lost the focus, refuses a text that is not a number on Enter, and gives the value when
+    /// Runs the number entry for field `id`: rewrites the field from its stored value when it
+    /// lost the focus, refuses a text that is not a number on Enter, and gives the value when
     /// the notification takes it.
-    std::optional<TakenNumber> takeNumber(int notification, int id, double stored);
+    std::optional<TakenNumber> takeNumber(int notification, int id, const FieldValue& field);
+    /// A refused value: the field's value becomes 0, the diagram follows, the refusal is shown,
+    /// the page is refreshed and the focus goes back to the field.
+    void refuseEntry(int id, const TakenNumber& taken, const std::string& suffix, const FieldValue& field);
+    /// An accepted value: stored, the diagram follows and the message area is cleared. The
+    /// caller then refreshes and moves the focus on.
+    void acceptEntry(const TakenNumber& taken, const FieldValue& field);
 
     /// The first steps of every refresh: the page in progress, "Save As..." greyed, the test
     /// buttons refreshed.
@@ -74,9 +84,6 @@ protected:
     /// both pages are accepted.
     void completeRefresh(bool complete);
 
-    /// A refusal in red: "Invalid input: \"" + typed + suffix.
-    void showRefusal(const std::string& typed, const std::string& suffix);
-
     /// The page's own refresh, run after every entry.
     virtual void refreshPage() = 0;
     /// What a page does after its data were read from a file.
@@ -88,6 +95,8 @@ private:
     bool readFile(const std::string& path, bool quiet);
     bool writeFile(const std::string& path);
     void enableFields(bool enable);
+    /// A refusal in red: "Invalid input: \"" + typed + suffix.
+    void showRefusal(const std::string& typed, const std::string& suffix);
     std::int32_t& dataStatus(InstallationRecord& record) const;
     std::string& recordFileName(InstallationRecord& record) const;
     /// Takes `path` (with the page's extension when its name has none) as the page's file.

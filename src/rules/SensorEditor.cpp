@@ -86,18 +86,18 @@ void SensorEditor::chooseSensorCount() {
 }
 
 void SensorEditor::enterDistance(int notification, int index) {
-    const auto [stored, count] = ctx_.record.read([&](const InstallationRecord& record) {
-        return std::pair{record.sensorDistance[index], sensorsInUse(record)};
+    const auto [count, vehicleLength] = ctx_.record.read([](const InstallationRecord& record) {
+        return std::pair{sensorsInUse(record), record.vehicleLength};
     });
     if (index >= count) return;
     const int id = kSensorRows[index].distanceEdit;
-    const auto taken = takeNumber(notification, id, stored);
+    const FieldValue field = [index](InstallationRecord& record) -> double& { return record.sensorDistance[index]; };
+    const auto taken = takeNumber(notification, id, field);
     if (!taken) return;
 
     const double distance = taken->value;
-    const auto [check, vehicleLength] = ctx_.record.read([&](const InstallationRecord& record) {
-        return std::pair{checkSensorDistance(record, index, distance), record.vehicleLength};
-    });
+    const SensorDistanceCheck check =
+        ctx_.record.read([&](const InstallationRecord& record) { return checkSensorDistance(record, index, distance); });
     refusedGap_ = check.gap;
     firstSensorRefused_ = check.firstSensorRefused;
     SensorGuideRequest guide;
@@ -110,19 +110,12 @@ void SensorEditor::enterDistance(int notification, int index) {
     }
     guide.firstSensor = check.firstSensorRefused;
     ctx_.view.RequestSensorGuide(guide);
-
     if (check.refusal) {
-        ctx_.record.update([&](InstallationRecord& record) { record.sensorDistance[index] = 0; });
-        ctx_.view.RedrawDiagram();
-        showRefusal(taken->typed, *check.refusal);
-        refreshSensorEditor();
-        ctx_.controls.setFocus(id);
+        refuseEntry(id, *taken, *check.refusal, field);
         return;
     }
 
-    ctx_.record.update([&](InstallationRecord& record) { record.sensorDistance[index] = distance; });
-    ctx_.view.RedrawDiagram();
-    ctx_.status.ShowStatusMessage(false, "");
+    acceptEntry(*taken, field);
     if (index == count - 1) {
         lastSensorToBack_ = vehicleLength - distance;
         // A warning, not a refusal: the distance stays.
@@ -134,12 +127,11 @@ void SensorEditor::enterDistance(int notification, int index) {
 }
 
 void SensorEditor::enterHeight(int notification, int index) {
-    const auto [stored, count] = ctx_.record.read([&](const InstallationRecord& record) {
-        return std::pair{record.sensorHeight[index], sensorsInUse(record)};
-    });
+    const int count = ctx_.record.read([](const InstallationRecord& record) { return sensorsInUse(record); });
     if (index >= count) return;
     const int id = kSensorRows[index].heightEdit;
-    const auto taken = takeNumber(notification, id, stored);
+    const FieldValue field = [index](InstallationRecord& record) -> double& { return record.sensorHeight[index]; };
+    const auto taken = takeNumber(notification, id, field);
     if (!taken) return;
 
     const double height = taken->value;
@@ -154,19 +146,12 @@ void SensorEditor::enterHeight(int notification, int index) {
         guide.highHeight = band.high;
     }
     ctx_.view.RequestSensorGuide(guide);
-
     if (check.refusal) {
-        ctx_.record.update([&](InstallationRecord& record) { record.sensorHeight[index] = 0; });
-        ctx_.view.RedrawDiagram();
-        showRefusal(taken->typed, *check.refusal);
-        refreshSensorEditor();
-        ctx_.controls.setFocus(id);
+        refuseEntry(id, *taken, *check.refusal, field);
         return;
     }
 
-    ctx_.record.update([&](InstallationRecord& record) { record.sensorHeight[index] = height; });
-    ctx_.view.RedrawDiagram();
-    ctx_.status.ShowStatusMessage(false, "");
+    acceptEntry(*taken, field);
     // A warning, not a refusal: the height stays.
     if (check.nearSteeringWheel) ctx_.status.ShowStatusMessage(true, steeringWheelMessage(index));
     refreshSensorEditor();

@@ -120,24 +120,18 @@ bool VehicleEditor::handle(int notification, int id) {
 
 void VehicleEditor::enterDimension(int notification, int id, VehicleDimension dimension) {
     const auto member = dimensionField(dimension)->value;
-    const double stored = ctx_.record.read([&](const InstallationRecord& record) { return record.*member; });
-    const auto taken = takeNumber(notification, id, stored);
+    const FieldValue field = [member](InstallationRecord& record) -> double& { return record.*member; };
+    const auto taken = takeNumber(notification, id, field);
     if (!taken) return;
 
     const double value = taken->value;
     if (const auto refusal = dimensionRefusal(dimension, value)) {
-        ctx_.record.update([&](InstallationRecord& record) { record.*member = 0; });
-        ctx_.view.RedrawDiagram();
-        showRefusal(taken->typed, *refusal);
-        refreshVehicleEditor();
-        ctx_.controls.setFocus(id);
+        refuseEntry(id, *taken, *refusal, field);
         return;
     }
 
-    ctx_.record.update([&](InstallationRecord& record) { record.*member = value; });
     if (dimension == VehicleDimension::Length) ctx_.view.SetScaleLength(scaleLengthFor(value));
-    ctx_.view.RedrawDiagram();
-    ctx_.status.ShowStatusMessage(false, "");
+    acceptEntry(*taken, field);
     refreshVehicleEditor();
     switch (dimension) {
         case VehicleDimension::Length:
@@ -196,30 +190,22 @@ void VehicleEditor::chooseAxleType(int axle) {
 }
 
 void VehicleEditor::enterAxleDistance(int notification, int axle) {
-    const auto [stored, count] = ctx_.record.read([&](const InstallationRecord& record) {
-        return std::pair{record.axleDistance[axle], axlesInUse(record)};
-    });
-    if (axle >= count) return;
+    if (axle >= ctx_.record.read([](const InstallationRecord& record) { return axlesInUse(record); })) return;
     const int id = kAxleRows[axle].distanceEdit;
-    const auto taken = takeNumber(notification, id, stored);
+    const FieldValue field = [axle](InstallationRecord& record) -> double& { return record.axleDistance[axle]; };
+    const auto taken = takeNumber(notification, id, field);
     if (!taken) return;
 
     const double value = taken->value;
-    const auto refusal = ctx_.record.read(
-        [&](const InstallationRecord& record) { return axleRefusal(record, axle, value); });
+    const auto refusal =
+        ctx_.record.read([&](const InstallationRecord& record) { return axleRefusal(record, axle, value); });
     if (refusal) {
-        ctx_.record.update([&](InstallationRecord& record) { record.axleDistance[axle] = 0; });
-        ctx_.view.RedrawDiagram();
-        showRefusal(taken->typed, *refusal);
-        refreshVehicleEditor();
-        ctx_.controls.setFocus(id);
+        refuseEntry(id, *taken, *refusal, field);
         if (axle == 0) ctx_.view.DrawFirstAxleGuide();
         return;
     }
 
-    ctx_.record.update([&](InstallationRecord& record) { record.axleDistance[axle] = value; });
-    ctx_.view.RedrawDiagram();
-    ctx_.status.ShowStatusMessage(false, "");
+    acceptEntry(*taken, field);
     refreshVehicleEditor();
     ctx_.controls.setFocus(kAxleRows[axle].typeCombo);
     ctx_.controls.setText(id, twoDecimals(value));

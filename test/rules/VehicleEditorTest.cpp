@@ -123,6 +123,13 @@ TEST_F(VehicleEditorTest, TypingTakesAValueOnlyOnceItHasTwoDecimals) {
 
     typeInto(kLength, "12.75");
     EXPECT_EQ(length(), 12.75);
+
+    // A running test keeps its mode when a field is rewritten under it.
+    session.mode = 4;
+    controls.setText(kLength, "12.70");
+    notify(NOTIFY_KILL_FOCUS, kLength);
+    typeInto(kLength, "12.75");
+    EXPECT_EQ(session.mode, 4);
 }
 
 TEST_F(VehicleEditorTest, LeavingAFieldShowsItsStoredValue) {
