@@ -29,9 +29,9 @@ constexpr DimensionField kDimensionFields[] = {
     {control::TyreDiameterEdit, VehicleDimension::TyreDiameter, &InstallationRecord::tyreDiameter},
 };
 
-const DimensionField* dimensionField(VehicleDimension dimension) {
+const DimensionField* dimensionFieldOf(int id) {
     for (const auto& field : kDimensionFields) {
-        if (field.dimension == dimension) return &field;
+        if (field.id == id) return &field;
     }
     return nullptr;
 }
@@ -92,21 +92,17 @@ bool VehicleEditor::handle(int notification, int id) {
     const bool fromEnter = notification == kEnterCode;
     // Lists act when they close or on Enter, not while the fitter scrolls through them.
     const bool listChosen = fromEnter || notification == NOTIFY_CLOSE_UP;
+    const DimensionField* dimension = dimensionFieldOf(id);
     const int distanceAxle = axleRowOf(id, false);
     const int typeAxle = axleRowOf(id, true);
-    const bool ours = distanceAxle >= 0 || typeAxle >= 0 || id == control::LengthEdit ||
-                      id == control::CabWidthEdit || id == control::TyreDiameterEdit ||
-                      id == control::LeftSideRadio || id == control::RightSideRadio || id == control::AxleCountCombo;
+    const bool side = id == control::LeftSideRadio || id == control::RightSideRadio;
+    const bool ours = dimension || distanceAxle >= 0 || typeAxle >= 0 || side || id == control::AxleCountCombo;
     // An accepted page keeps its data until the fitter asks to edit it.
     if (!ours || locked()) return ours;
 
-    if (id == control::LengthEdit) {
-        enterDimension(notification, id, VehicleDimension::Length);
-    } else if (id == control::CabWidthEdit) {
-        enterDimension(notification, id, VehicleDimension::CabWidth);
-    } else if (id == control::TyreDiameterEdit) {
-        enterDimension(notification, id, VehicleDimension::TyreDiameter);
-    } else if (id == control::LeftSideRadio || id == control::RightSideRadio) {
+    if (dimension) {
+        enterDimension(notification, id, dimension->dimension);
+    } else if (side) {
         if (fromEnter || notification == NOTIFY_CLICKED) chooseSide(id, fromEnter);
     } else if (id == control::AxleCountCombo) {
         if (listChosen) chooseAxleCount();
@@ -119,7 +115,7 @@ bool VehicleEditor::handle(int notification, int id) {
 }
 
 void VehicleEditor::enterDimension(int notification, int id, VehicleDimension dimension) {
-    const auto member = dimensionField(dimension)->value;
+    const auto member = dimensionFieldOf(id)->value;
     const FieldValue field = [member](InstallationRecord& record) -> double& { return record.*member; };
     const auto taken = takeNumber(notification, id, field);
     if (!taken) return;
