@@ -5,6 +5,7 @@
 #include "app/DataPaths.h"
 #include "app/ProgramTitle.h"
 #include "app/Startup.h"
+#include "installation/SharedInstallationRecord.h"
 #include "platform/Platform.h"
 #include "platform/TracedDialogs.h"
 #include "platform/posix/BrokenPipe.h"
@@ -20,6 +21,8 @@
 #include "platform/qt/QtResources.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtShell.h"
+#include "resources/ControlIds.h"
+#include "ui/view/MainWindowView.h"
 
 int main(int argc, char** argv) {
     using namespace oriel;
@@ -50,6 +53,23 @@ int main(int argc, char** argv) {
         window.setWindowTitle(toQString(programCaption()));
         const ScreenSize size = screen.size();
         window.fillScreen(size.width, size.height);
+
+        // Until the workflow drives it, the window shows its controls, the vehicle page and
+        // the default vehicle.
+        SharedInstallationRecord record;
+        SessionState session;
+        MainWindowView view(ScreenMetrics::forScreen(size.width, size.height), window.controls(), window.canvas(),
+                            debug, record, session);
+        window.controls().move(control::Logo, {229, 32, 162, 47});
+        view.LayoutControls();
+        session.mode = MODE_VEHICLE_PAGE;
+        view.pages().ShowVehicleControls(true);
+        view.pages().EnableFileMenu(true);
+        view.pages().ShowSensorControls(false);
+        window.controls().setText(control::TitleText, programTitleLine());
+        view.ShowConnectionState("Disconnected");
+        window.setPaintSequence([&view] { view.PaintWindow({kNoFile, kNoFile}); });
+        session.mode = MODE_IDLE;
         window.exec();
     });
 }

@@ -76,7 +76,8 @@ FittedText connectionStateText(const ScreenMetrics& m, const std::string& text, 
         --fitted.fontPixels;
         width = measure(text, fitted.fontPixels);
     }
-    fitted.origin.x = std::max(innerLeft, innerRight - width);
+    // Centred in the box, as the usual place centres the known states on large screens.
+    fitted.origin.x = std::max(innerLeft, innerLeft + (innerRight - innerLeft - width) / 2);
     // The border is a control of its own, drawn over the surface, so clearing under it is safe.
     const double clearRight = fitted.clearArea.x + fitted.clearArea.width;
     fitted.clearArea.x = std::min(fitted.clearArea.x, static_cast<double>(box.x + 1));

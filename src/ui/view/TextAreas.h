@@ -29,8 +29,8 @@ PointF statusMessageOrigin(const ScreenMetrics& metrics);
 RectF connectionStateArea(const ScreenMetrics& metrics);
 /// "Connected" and "Disconnected" start at slightly different places so that both look centred.
 PointF connectionStateOrigin(const ScreenMetrics& metrics, const std::string& text);
-/// The connection state at its usual place; where the box is too narrow for it (small
-/// screens), moved left and if need be drawn smaller, so that it stays inside the box.
+/// The connection state at its usual place; where that would cross the box's border (small
+/// screens), centred in the box and if need be drawn smaller, so that it stays inside.
 FittedText connectionStateText(const ScreenMetrics& metrics, const std::string& text, int fontPixels,
                                const TextMeasure& measure);
 
