@@ -44,7 +44,7 @@ std::string FormatLiveLine(const UdsDataRecord& r) {
     addDouble(line, "Speed", r.speed);
     addDouble(line, "Turn Rate", r.turnRate);
     for (std::size_t i = 0; i < r.sensor.size(); ++i) {
-        char key[8];
+        char key[24];
         std::snprintf(key, sizeof key, "S%zu", i + 1);
         addInt(line, key, r.sensor[i]);
     }

@@ -8,8 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
+
+#include "platform/posix/TimedWrite.h"
 
 namespace oriel {
 
@@ -83,22 +84,7 @@ std::size_t PseudoTerminal::Read(std::string& into, int timeoutMs) {
 }
 
 std::size_t PseudoTerminal::Write(std::string_view bytes, int timeoutMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t got = ::write(master_.get(), bytes.data() + written, bytes.size() - written);
-        if (got > 0) {
-            written += static_cast<std::size_t>(got);
-            continue;
-        }
-        if (got < 0 && errno != EAGAIN && errno != EINTR) break;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) break;
-        pollfd wanted{master_.get(), POLLOUT, 0};
-        ::poll(&wanted, 1, static_cast<int>(left.count()));
-    }
-    return written;
+    return writeWithin(master_.get(), bytes, timeoutMs);
 }
 
 bool MakeFolders(const std::string& path) {

@@ -7,11 +7,14 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <mutex>
 #include <thread>
+
+#include "platform/posix/TimedWrite.h"
 
 namespace oriel {
 
@@ -133,23 +136,7 @@ std::size_t TermiosSerialDevice::write(std::string_view bytes) {
     if (!fd_) return 0;
     // The port writes synchronously with a time-out of 1 ms per byte plus 1 ms, as the ECU's
     // line expects; a floor keeps a busy scheduler from cutting a command short.
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::milliseconds(std::max<std::size_t>(bytes.size() + 1, 200));
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t got = ::write(fd_.get(), bytes.data() + written, bytes.size() - written);
-        if (got > 0) {
-            written += static_cast<std::size_t>(got);
-            continue;
-        }
-        if (got < 0 && errno != EAGAIN && errno != EINTR) break;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) break;
-        pollfd wanted{fd_.get(), POLLOUT, 0};
-        if (::poll(&wanted, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) break;
-    }
-    return written;
+    return writeWithin(fd_.get(), bytes, static_cast<int>(std::max<std::size_t>(bytes.size() + 1, 200)));
 }
 
 void TermiosSerialDevice::close() {
