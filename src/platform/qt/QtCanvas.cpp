@@ -111,29 +111,29 @@ void QtCanvas::withPainter(const std::function<void(QPainter&)>& draw) {
     if (repaint) requestRepaint();
 }
 
-void QtCanvas::requestRepaint() {
-    if (repaintQueued_.exchange(true)) return;
+void QtCanvas::queueOnce(std::atomic<bool>& queued, const std::function<void()>& work) {
+    // Requests made while one is waiting are served by it.
+    if (queued.exchange(true)) return;
     QMetaObject::invokeMethod(
         &target_,
-        [this] {
-            repaintQueued_ = false;
-            target_.update();
+        [&queued, work] {
+            queued = false;
+            work();
         },
         Qt::QueuedConnection);
 }
 
+void QtCanvas::requestRepaint() {
+    queueOnce(repaintQueued_, [this] { target_.update(); });
+}
+
 void QtCanvas::invalidate() {
-    if (paintSequenceQueued_.exchange(true)) return;
     // The paint sequence sets controls as well as drawing, so it runs as a queued call of its
     // own on the user-interface thread, never inside a paint event.
-    QMetaObject::invokeMethod(
-        &target_,
-        [this] {
-            paintSequenceQueued_ = false;
-            if (paintSequence_) paintSequence_();
-            target_.update();
-        },
-        Qt::QueuedConnection);
+    queueOnce(paintSequenceQueued_, [this] {
+        if (paintSequence_) paintSequence_();
+        target_.update();
+    });
 }
 
 void QtCanvas::setPaintSequence(std::function<void()> paintSequence) { paintSequence_ = std::move(paintSequence); }

@@ -45,6 +45,8 @@ private:
     /// Runs `draw` on a painter over the surface, under the lock; nothing without a surface.
     void withPainter(const std::function<void(QPainter&)>& draw);
     void requestRepaint();
+    /// Queues `work` to the user-interface thread unless a call queued with `queued` waits.
+    void queueOnce(std::atomic<bool>& queued, const std::function<void()>& work);
     const QImage& imageFor(int imageId);
 
     QWidget& target_;

@@ -63,6 +63,10 @@ double DiagramView::measure(const std::string& text, int fontPixels) {
     return canvas_.textWidth(text, fontPixels, tabStopFor(fontPixels));
 }
 
+TextMeasure DiagramView::measurer() {
+    return [this](const std::string& text, int fontPixels) { return measure(text, fontPixels); };
+}
+
 void DiagramView::drawText(const std::string& text, PointF origin, Argb colour, int fontPixels) {
     canvas_.drawText(text, origin, colour, fontPixels, tabStopFor(fontPixels));
 }
@@ -209,25 +213,22 @@ void DiagramView::ShowStatusMessage(bool red, const std::string& text) {
 void DiagramView::ShowConnectionState(const std::string& text) {
     debug_.trace(TraceKind::ConnectionState, text);
     if (!surfaceReady()) return;
-    const TextMeasure measureText = [this](const std::string& t, int font) { return measure(t, font); };
-    drawFittedText(connectionStateText(metrics_, text, metrics_.fontPixels(), measureText), colour::TextBlue);
+    drawFittedText(connectionStateText(metrics_, text, metrics_.fontPixels(), measurer()), colour::TextBlue);
 }
 
 void DiagramView::DrawFilePanel(bool red, bool vehicleWording, const std::string& fileName) {
     if (!surfaceReady()) return;
-    const TextMeasure measureText = [this](const std::string& t, int font) { return measure(t, font); };
     const FittedText line = filesGroupLine(vehicleWording ? "Vehicle file: " : "Sensor file: ", bareFileName(fileName),
-                                           kFilePanelY, kFilePanelArea, metrics_.fontPixels(), measureText);
+                                           kFilePanelY, kFilePanelArea, metrics_.fontPixels(), measurer());
     drawFittedText(line, red ? colour::TextRed : colour::TextBlue);
 }
 
 void DiagramView::DrawInstallationLabel() {
     if (!surfaceReady()) return;
     const std::string path = record_.read([](const InstallationRecord& r) { return r.installationFilePath; });
-    const TextMeasure measureText = [this](const std::string& t, int font) { return measure(t, font); };
     const FittedText line =
         filesGroupLine(engineeringMode_ ? "Engineering: " : "Installation: ", bareFileName(path),
-                       kInstallationLabelY, kInstallationLabelArea, metrics_.fontPixels(), measureText);
+                       kInstallationLabelY, kInstallationLabelArea, metrics_.fontPixels(), measurer());
     drawFittedText(line, colour::TextBlue);
 }
 

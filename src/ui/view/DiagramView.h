@@ -86,6 +86,7 @@ private:
     void drawSensorMarker(const RectF& circle, std::optional<Argb> fill);
     void drawFittedText(const FittedText& fitted, Argb colour);
     double measure(const std::string& text, int fontPixels);
+    TextMeasure measurer();
 
     const ScreenMetrics metrics_;
     Canvas& canvas_;

@@ -70,6 +70,8 @@ void putKnownInstallation(WiredMainWindow& w) {
         controls.setText(row.heightEdit, metres(heights[i]));
         controls.setText(row.sleeveText, i == 0 ? "+26 deg" : "+18 deg");
     }
+    for (const char* port : {"", " 3"}) controls.addItem(control::ComPortCombo, port);
+    controls.selectItem(control::ComPortCombo, 1);
     w.view.pages().ShowVehicleControls(false);
     w.view.pages().ShowSensorControls(true);
     w.view.pages().EnableFileMenu(true);

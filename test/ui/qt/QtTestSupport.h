@@ -15,13 +15,15 @@
 
 namespace oriel {
 
+/// Made once and never destroyed: Qt's own globals may be gone by the time static objects
+/// are destroyed at exit, and the application must not outlive them.
 inline QApplication& testApplication() {
     static int argc = 1;
     static char name[] = "main-window-test";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    static QApplication* app = new QApplication(argc, argv);
     initialiseQtResources();
-    return app;
+    return *app;
 }
 
 /// Runs the event loop until `done` holds or `timeoutMs` passed; true when it held.
