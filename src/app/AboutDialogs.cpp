@@ -13,7 +13,7 @@ AboutDialogContent aboutDialogContent(const std::string& titleLine, int screenHe
         AboutAnimationFrame frame;
         // The band behind the vehicle is cleared for every frame, so that the moving vehicle
         // leaves no trail of its rear edge behind it.
-        frame.clear = PixelRect{430 - s, 170, 272, 90};
+        frame.clear = Rect{430 - s, 170, 272, 90};
         frame.vehicle = {400 - s, 180, 200, 60};
         frame.frontWheel = {410 - s, 230, 25, 25};
         frame.rearWheel = {560 - s, 230, 25, 25};
@@ -21,7 +21,7 @@ AboutDialogContent aboutDialogContent(const std::string& titleLine, int screenHe
         content.animation.push_back(frame);
     }
     AboutAnimationFrame last;
-    last.clear = PixelRect{102, 170, 272, 90};
+    last.clear = Rect{102, 170, 272, 90};
     last.vehicle = {100, 180, 200, 60};
     last.frontWheel = {110, 230, 25, 25};
     last.rearWheel = {260, 230, 25, 25};

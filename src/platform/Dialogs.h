@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Geometry.h"
+
 namespace oriel {
 
 enum class MessageButtons { Ok, OkCancel, YesNo };
@@ -29,17 +31,11 @@ struct FileDialogRequest {
     std::string initialFolder;  ///< folder shown first
 };
 
-/// A rectangle in pixels.
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
-
 /// One step of the About dialog's animation, in pixels of the dialog's client area.
 struct AboutAnimationFrame {
-    std::optional<PixelRect> clear;  ///< filled with the background colour first
-    PixelRect vehicle;               ///< the vehicle side view, scaled into this rectangle
-    PixelRect frontWheel, rearWheel; ///< the wheel image, scaled into these rectangles
+    std::optional<Rect> clear;  ///< filled with the background colour first
+    Rect vehicle;               ///< the vehicle side view, scaled into this rectangle
+    Rect frontWheel, rearWheel; ///< the wheel image, scaled into these rectangles
     int waitAfterMs = 0;
 };
 
@@ -47,7 +43,7 @@ struct AboutAnimationFrame {
 struct AboutDialogContent {
     std::string titleLine;
     std::vector<AboutAnimationFrame> animation;
-    PixelRect nameBackground;        ///< cleared before the name is drawn
+    Rect nameBackground;        ///< cleared before the name is drawn
     std::string name;                ///< drawn in blue after the last frame
     int nameX = 0, nameY = 0;
     int namePixelSize = 12;          ///< font size of the name, in pixels

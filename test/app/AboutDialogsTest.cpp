@@ -26,13 +26,13 @@ TEST(AboutDialogsTest, EcuDetailsShowTheRecordedEcu) {
 TEST(AboutDialogsTest, TheAnimationSlowsDownAndEndsWithTheVehicleAtOneHundred) {
     const AboutDialogContent about = aboutDialogContent("Oriel\xae Vantage  1.3.1", 1080);
     ASSERT_EQ(about.animation.size(), 151u);
-    EXPECT_EQ(about.animation.front().vehicle, (PixelRect{400, 180, 200, 60}));
-    EXPECT_EQ(about.animation[149].vehicle, (PixelRect{102, 180, 200, 60}));
+    EXPECT_EQ(about.animation.front().vehicle, (Rect{400, 180, 200, 60}));
+    EXPECT_EQ(about.animation[149].vehicle, (Rect{102, 180, 200, 60}));
     EXPECT_EQ(about.animation[149].waitAfterMs, 24);
     EXPECT_EQ(about.animation[137].waitAfterMs, 0);
-    EXPECT_EQ(about.animation.back().vehicle, (PixelRect{100, 180, 200, 60}));
-    EXPECT_EQ(about.animation.back().frontWheel, (PixelRect{110, 230, 25, 25}));
-    EXPECT_EQ(about.animation.back().rearWheel, (PixelRect{260, 230, 25, 25}));
+    EXPECT_EQ(about.animation.back().vehicle, (Rect{100, 180, 200, 60}));
+    EXPECT_EQ(about.animation.back().frontWheel, (Rect{110, 230, 25, 25}));
+    EXPECT_EQ(about.animation.back().rearWheel, (Rect{260, 230, 25, 25}));
     EXPECT_EQ(about.name, "    Navrel");
     EXPECT_EQ(about.namePixelSize, 12);
     EXPECT_EQ(aboutDialogContent("", 960).namePixelSize, 10);

@@ -19,7 +19,7 @@ constexpr int kWidth = 404;
 constexpr int kHeight = 361;
 const QColor kBackground(0xf0, 0xf0, 0xf0);
 
-QRect toQRect(const PixelRect& rect) { return QRect(rect.x, rect.y, rect.width, rect.height); }
+QRect toQRect(const Rect& rect) { return QRect(rect.x, rect.y, rect.width, rect.height); }
 
 }  // namespace
 
