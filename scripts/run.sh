@@ -1,16 +1,39 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the tool and starts it. When the simulated ECU has been
-# built, it is started first and its port chosen, so that Connect reaches an ECU without hardware.
+# Installs what is needed, builds the tool and starts it. The simulated ECU is started first,
+# linked as COM9, and that port is chosen, so that Connect reaches an ECU without hardware.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-dependencies.sh
 cmake --preset release
-cmake --build --preset release
+cmake --build --preset release --target oriel-vantage ecu-sim oriel-data
 
 bin=build/release/bin
-if [ -x "$bin/ecu-sim" ] && [ -x scripts/start-ecu-sim.sh ]; then
-  # shellcheck source=/dev/null
-  source scripts/start-ecu-sim.sh "$bin"
+sim_port=9
+
+documents=$(xdg-user-dir DOCUMENTS 2>/dev/null || true)
+[ -n "$documents" ] && [ "$documents" != "$HOME" ] || documents="$HOME/Documents"
+mkdir -p "$documents"
+
+sim_log=$(mktemp)
+"$bin/ecu-sim" --port "$sim_port" < /dev/null > "$sim_log" 2>&1 &
+sim_pid=$!
+trap 'kill "$sim_pid" 2>/dev/null || true; rm -f "$sim_log"' EXIT
+for _ in $(seq 50); do
+  grep -q '^ready' "$sim_log" && break
+  kill -0 "$sim_pid" 2>/dev/null || break
+  sleep 0.1
+done
+
+if grep -q '^ready' "$sim_log"; then
+  echo "Simulated ECU: $(head -n 1 "$sim_log")"
+  # The port the tool opens with, in the format the tool writes itself.
+  config="$documents/COM Port Configuration.txt"
+  printf '# Navrel Oriel Configuration Software\r\n\r\n# Config File\r\n\r\n# Filename: %s\r\n\r\n# COM Port: %d\r\n' \
+    "$config" "$sim_port" > "$config"
+else
+  echo "The simulated ECU did not start; the tool starts without it:" >&2
+  cat "$sim_log" >&2
 fi
-exec "$bin/oriel-vantage"
+
+"$bin/oriel-vantage"
