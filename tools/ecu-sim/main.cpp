@@ -11,6 +11,7 @@
 
 #include "EcuSimulator.h"
 #include "SimulatorOptions.h"
+#include "platform/posix/BackgroundInput.h"
 #include "platform/posix/PosixFolders.h"
 #include "platform/posix/PseudoTerminal.h"
 #include "platform/posix/SerialPortNames.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
         std::cerr << "ecu-sim: " << error << "\n";
         return 1;
     }
+    keepRunningWhenInBackground();
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::cout << "ready COM" << options->port << " " << terminal->DevicePath() << " (" << link << ")"
