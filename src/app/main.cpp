@@ -1,11 +1,10 @@
-// The entry point of oriel-vantage: wires the Qt and POSIX platform in and runs the start-up.
+// The entry point of oriel-vantage: builds the Qt and POSIX platform and hands it to the
+// start-up and the main dialog's workflow.
 
 #include <QApplication>
 
 #include "app/DataPaths.h"
-#include "app/ProgramTitle.h"
 #include "app/Startup.h"
-#include "installation/SharedInstallationRecord.h"
 #include "platform/Platform.h"
 #include "platform/TracedDialogs.h"
 #include "platform/posix/BrokenPipe.h"
@@ -13,16 +12,18 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixFolders.h"
 #include "platform/posix/PosixInstanceLock.h"
+#include "platform/posix/SerialPortNames.h"
 #include "platform/posix/StderrDebugOutput.h"
-#include "platform/qt/Latin1.h"
+#include "platform/posix/TermiosSerialDevice.h"
 #include "platform/qt/MainDialogWindow.h"
 #include "platform/qt/QtClock.h"
+#include "platform/qt/QtDialogWindow.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtResources.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtShell.h"
-#include "resources/ControlIds.h"
-#include "ui/view/MainWindowView.h"
+#include "ui/MainDialog.h"
+#include "ui/MainWindow.h"
 
 int main(int argc, char** argv) {
     using namespace oriel;
@@ -48,28 +49,11 @@ int main(int argc, char** argv) {
     const DataPaths paths(folders.documentsFolder(),
                           ResolveProgramDataFolder(GetProgramFolder(folders.executablePath()), files));
 
-    return RunStartup(platform, paths, [&](bool /*newInstallation*/) {
-        MainDialogWindow window;
-        window.setWindowTitle(toQString(programCaption()));
-        const ScreenSize size = screen.size();
-        window.fillScreen(size.width, size.height);
-
-        // Until the workflow drives it, the window shows its controls, the vehicle page and
-        // the default vehicle.
-        SharedInstallationRecord record;
-        SessionState session;
-        MainWindowView view(ScreenMetrics::forScreen(size.width, size.height), window.controls(), window.canvas(),
-                            debug, record, session);
-        window.controls().move(control::Logo, {229, 32, 162, 47});
-        view.LayoutControls();
-        session.mode = MODE_VEHICLE_PAGE;
-        view.pages().ShowVehicleControls(true);
-        view.pages().EnableFileMenu(true);
-        view.pages().ShowSensorControls(false);
-        window.controls().setText(control::TitleText, programTitleLine());
-        view.ShowConnectionState("Disconnected");
-        window.setPaintSequence([&view] { view.PaintWindow({kNoFile, kNoFile}); });
-        session.mode = MODE_IDLE;
-        window.exec();
+    return RunStartup(platform, paths, [&](bool newInstallation) {
+        MainDialogWindow qtWindow;
+        QtDialogWindow window(qtWindow);
+        TermiosSerialDevice serial(SerialPortFolders{PortsFolderIn(paths.GetDocumentsFolder())});
+        MainWindow mainWindow({platform, paths, serial, qtWindow.controls(), qtWindow.canvas(), window});
+        RunMainDialog(mainWindow, newInstallation);
     });
 }

@@ -27,12 +27,25 @@ void FakeDialogs::answerNextFileDialogs(std::initializer_list<std::optional<std:
     fileAnswers_.insert(fileAnswers_.end(), answers);
 }
 
-MessageResult FakeDialogs::showMessageBox(const MessageBoxRequest& request) {
+void FakeDialogs::whileBoxOpen(std::function<void(const MessageBoxRequest&)> action) {
     std::lock_guard lock(mutex_);
-    boxes_.push_back(request);
-    if (boxAnswers_.empty()) return defaultAnswer(request);
-    const MessageResult answer = boxAnswers_.front();
-    boxAnswers_.pop_front();
+    whileBoxOpen_ = std::move(action);
+}
+
+MessageResult FakeDialogs::showMessageBox(const MessageBoxRequest& request) {
+    std::function<void(const MessageBoxRequest&)> action;
+    MessageResult answer = defaultAnswer(request);
+    {
+        std::lock_guard lock(mutex_);
+        boxes_.push_back(request);
+        if (!boxAnswers_.empty()) {
+            answer = boxAnswers_.front();
+            boxAnswers_.pop_front();
+        }
+        action = whileBoxOpen_;
+    }
+    // Without the lock: the action may show boxes of its own.
+    if (action) action(request);
     return answer;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ public:
     /// file dialog is cancelled.
     void answerNextFileDialogs(std::initializer_list<std::optional<std::string>> answers);
     void answerWelcome(WelcomeChoice choice) { welcomeAnswer_ = choice; }
+    /// Runs while each later message box is on screen (before it is answered), as the fitter
+    /// may act in other windows meanwhile.
+    void whileBoxOpen(std::function<void(const MessageBoxRequest&)> action);
 
     MessageResult showMessageBox(const MessageBoxRequest& request) override;
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
@@ -40,6 +44,7 @@ private:
     std::deque<MessageResult> boxAnswers_;
     std::deque<std::optional<std::string>> fileAnswers_;
     WelcomeChoice welcomeAnswer_ = WelcomeChoice::NewInstallation;
+    std::function<void(const MessageBoxRequest&)> whileBoxOpen_;
     std::vector<MessageBoxRequest> boxes_;
     std::vector<FileDialogRequest> fileDialogs_;
     std::vector<std::string> welcomeCaptions_;

@@ -1,0 +1,29 @@
+#include "platform/qt/QtDialogWindow.h"
+
+#include "platform/qt/GuiThread.h"
+#include "platform/qt/Latin1.h"
+#include "platform/qt/MainDialogWindow.h"
+
+namespace oriel {
+
+void QtDialogWindow::fillScreen(ScreenSize screen) {
+    runOnGuiThread([&] { window_.fillScreen(screen.width, screen.height); });
+}
+
+void QtDialogWindow::setCaption(const std::string& caption) {
+    runOnGuiThread([&] { window_.setWindowTitle(toQString(caption)); });
+}
+
+void QtDialogWindow::setPaintHandler(std::function<void()> paint) { window_.setPaintSequence(std::move(paint)); }
+
+void QtDialogWindow::setCloseRequestHandler(std::function<bool()> mayClose) {
+    window_.setCloseRequestHandler(std::move(mayClose));
+}
+
+void QtDialogWindow::runModal() { window_.exec(); }
+
+void QtDialogWindow::endDialog() {
+    runOnGuiThread([&] { window_.done(0); });
+}
+
+}  // namespace oriel

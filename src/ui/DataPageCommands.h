@@ -1,0 +1,48 @@
+// The commands of the two data pages: showing a page, loading, saving, resetting and releasing
+// its data, and loading the files an installation names.
+#pragma once
+
+#include <string>
+
+#include "ui/MainWindow.h"
+
+namespace oriel {
+
+class DataPageCommands {
+public:
+    explicit DataPageCommands(MainWindow& window) : w_(window) {}
+
+    void VehicleDetails();
+    void SensorDetails();
+    void Open();
+    void SaveAs();
+    void ResetForm();
+    void LastConfiguration();
+    /// Asks "Edit Data Warning"; on Yes the current page's accepted data may be changed again.
+    void EditData();
+
+    /// Loads a vehicle file into the vehicle form and shows it; false when it could not be read
+    /// (the reader has said why).
+    bool LoadVehicleFile(const std::string& path);
+    /// Loads a sensor file into the sensor form; false when it could not be read.
+    bool LoadSensorFile(const std::string& path);
+    /// Shows the vehicle page again with the menu items that belong to it, after the sensor
+    /// form was loaded and accepted behind it.
+    void RestoreVehiclePage();
+
+private:
+    /// The controls of one page shown, the other's hidden, the File menu enabled.
+    void showPageControls(bool vehicle);
+    /// The fields of the page, filled from the record and refreshed.
+    void setUpAndRefresh(bool vehicle);
+    /// An accepted page's fields greyed, with Edit Data offered.
+    void greyIfLocked(bool vehicle);
+    /// Shows the text that a save of the installation file returned; a failure in red.
+    void showInstallationSave(const std::string& text);
+    /// Saves the installation file; only a failure is shown.
+    void saveInstallationFile();
+
+    MainWindow& w_;
+};
+
+}  // namespace oriel

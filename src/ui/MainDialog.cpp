@@ -1,0 +1,243 @@
+#include "ui/MainDialog.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "app/AboutDialogs.h"
+#include "app/DataFiles.h"
+#include "app/ProgramTitle.h"
+#include "resources/ControlIds.h"
+#include "ui/InstallationStart.h"
+
+namespace oriel {
+
+namespace {
+
+constexpr int kRefusedWhileBusy[] = {
+    104,  105,  1111, 1110, 32838, 32777, 1156,  1114,  32808, 32821, 32810, 32803, 32812, 1170,
+    1172, 1175, 1174, 32798, 32845, 1177, 32844, 1112, 1173, 1113, 32840, 32837, 32842, 32839,
+};
+
+constexpr int kBusyRefusalMs = 1500;
+constexpr int kListenerStopMs = 1000;
+
+void showSpeedSignalNotice(Dialogs& dialogs) {
+    (void)dialogs.showMessageBox({
+        .caption = "Speed Signal Notice",
+        .text = "Please ensure you connect the B7 speed signal to the ECU and NOT the B8 speed signal.",
+        .buttons = MessageButtons::Ok,
+        .icon = MessageIcon::Information,
+    });
+}
+
+bool askInstallationIncomplete(Dialogs& dialogs) {
+    return dialogs.showMessageBox({
+               .caption = "Installation Incomplete",
+               .text = "The installation has not been completed.\n\n"
+                       "All tests should be passed or skipped and the configuration data exported to the ECU.\n\n"
+                       "If the configuration data has changed, the new data should be exported to the ECU.\n\n"
+                       "Do you want to exit the program?",
+               .buttons = MessageButtons::YesNo,
+               .icon = MessageIcon::Question,
+               .defaultButton = 1,
+           }) == MessageResult::Yes;
+}
+
+}  // namespace
+
+bool isRefusedWhileBusy(int id) {
+    return std::find(std::begin(kRefusedWhileBusy), std::end(kRefusedWhileBusy), id) != std::end(kRefusedWhileBusy);
+}
+
+MainDialog::MainDialog(MainWindow& window) : w_(window), pages_(window) {
+    w_.controls.setCommandHandler([this](int id, int notification) { OnCommand(id, notification); });
+    w_.window.setPaintHandler([this] { Paint(); });
+    w_.window.setCloseRequestHandler([this] { return OnCloseRequest(); });
+}
+
+MainDialog::~MainDialog() {
+    w_.controls.setCommandHandler({});
+    w_.window.setPaintHandler({});
+    w_.window.setCloseRequestHandler({});
+}
+
+bool MainDialog::Initialise() {
+    w_.session.mode = MODE_INITIALISING;
+    w_.vehicleForm.setUpControls();
+    w_.window.fillScreen(w_.platform.screen.size());
+    w_.ApplyModeLayout();
+    if (!OpenOrCreateInstallation(w_, pages_)) {
+        endSession();
+        return false;
+    }
+    // The images are the platform's artwork, drawn by their resource numbers: nothing to load.
+    w_.view.ShowConnectionState("Disconnected");
+    w_.titleText = programTitleLine();
+    w_.controls.setText(control::TitleText, w_.titleText);
+    w_.window.setCaption(programCaption());
+    showSpeedSignalNotice(w_.platform.dialogs);
+    // Loading the installation's files left the mode of the last page loaded; that page stays shown.
+    w_.session.mode = MODE_IDLE;
+    return true;
+}
+
+void MainDialog::Paint() { w_.view.PaintWindow({w_.vehicleForm.fileName(), w_.sensorForm.fileName()}); }
+
+void MainDialog::OnCommand(int id, int notification) {
+    if (closed_) return;
+    if (!isRefusedWhileBusy(id)) {
+        if (w_.session.mode == MODE_INITIALISING) return;
+        onFieldNotification(id, notification);
+        return;
+    }
+    // One refusal at a time: what comes in while it shows is dropped.
+    if (refusalShowing_) return;
+    // A command that arrives while another one waits (in a box, or in a wait that keeps the
+    // window painting) would run in the middle of it.
+    if (w_.session.modalOpen || commandsRunning_ > 0) {
+        ShowBusyRefusal();
+        return;
+    }
+    if (w_.session.mode == MODE_INITIALISING) return;
+    ++commandsRunning_;
+    dispatch(id);
+    --commandsRunning_;
+    answerPendingClose();
+}
+
+void MainDialog::onFieldNotification(int id, int notification) {
+    if (id == control::ComPortCombo) {
+        if (notification == NOTIFY_SELECTION_CHANGE) w_.comPorts.SelectionChanged();
+        return;
+    }
+    // Each form answers only for its own fields.
+    w_.vehicleForm.onVehicleNotify(notification, id);
+    w_.sensorForm.onSensorNotify(notification, id);
+}
+
+void MainDialog::onEnter() {
+    // The platform already answers for a combo box when the focus is in its edit part.
+    const int id = w_.controls.focusedControl();
+    w_.vehicleForm.onVehicleEnter(id);
+    w_.sensorForm.onSensorEnter(id);
+}
+
+void MainDialog::dispatch(int id) {
+    PendingFeatures& pending = w_.pending;
+    switch (id) {
+        case control::EditDefaultButton: onEnter(); break;
+        case control::VehicleDetails: pages_.VehicleDetails(); break;
+        case control::SensorDetails: pages_.SensorDetails(); break;
+        case control::RefreshComPorts: w_.comPorts.EnumeratePorts(); break;
+        case control::Connect: w_.connection.ConnectSequence(); break;
+        case control::Disconnect: w_.connection.DisconnectButton(); break;
+        case control::SensorWalkthrough: pending.SensorWalkthrough(); break;
+        case control::TriggersTest: pending.TriggersTest(); break;
+        case control::CalibrateSystem: pending.CalibrateSystem(); break;
+        case control::SensorClearance: pending.SensorClearance(); break;
+        case control::Elm: pending.Elm(); break;
+        case control::TurnTest: pending.TurnTest(); break;
+        case control::ExportToEcu: pending.ExportToEcu(); break;
+        case menu_item::Open: pages_.Open(); break;
+        case menu_item::SaveAs: pages_.SaveAs(); break;
+        case menu_item::ResetForm: pages_.ResetForm(); break;
+        case menu_item::LastConfiguration: pages_.LastConfiguration(); break;
+        case menu_item::Exit:
+            if (confirmAndClose()) w_.window.endDialog();
+            break;
+        case menu_item::EditData: pages_.EditData(); break;
+        case menu_item::GetConfig: pending.GetConfig(); break;
+        case menu_item::GetInstallationLog: pending.GetInstallationLog(); break;
+        case menu_item::GetErrorLog: pending.GetErrorLog(); break;
+        case menu_item::SendFirmware: pending.SendFirmware(); break;
+        case menu_item::RunElm: pending.RunElm(); break;
+        case menu_item::CheckElm: pending.CheckElm(); break;
+        case menu_item::DiagnosticMode: pending.DiagnosticMode(); break;
+        case menu_item::GetEcuDetails:
+            whileModalOpen([this] {
+                ShowEcuDetails(w_.platform.dialogs, w_.platform.shell, w_.paths, w_.record.snapshot());
+            });
+            break;
+        case menu_item::About:
+            whileModalOpen([this] {
+                ShowAboutDialog(w_.platform.dialogs, w_.platform.shell, w_.paths, w_.titleText,
+                                w_.view.metrics().screenHeight);
+            });
+            break;
+        default: break;
+    }
+}
+
+void MainDialog::whileModalOpen(const std::function<void()>& run) {
+    w_.session.modalOpen = true;
+    run();
+    w_.session.modalOpen = false;
+}
+
+void MainDialog::ShowBusyRefusal() {
+    refusalShowing_ = true;
+    w_.view.ShowStatusMessage(true, "Please close other window");
+    PlaySoundEffect(w_.paths, w_.platform.sound, true, kErrorSound);
+    w_.platform.clock.sleepMs(kBusyRefusalMs);
+    w_.view.ShowStatusMessage(false, "");
+    refusalShowing_ = false;
+    answerPendingClose();
+}
+
+bool MainDialog::OnCloseRequest() {
+    if (closed_) return true;
+    // The start decides by itself whether the program runs.
+    if (w_.session.mode == MODE_INITIALISING) return false;
+    if (w_.session.modalOpen) {
+        if (!refusalShowing_) ShowBusyRefusal();
+        return false;
+    }
+    if (commandsRunning_ > 0 || refusalShowing_) {
+        closePending_ = true;
+        return false;
+    }
+    ++commandsRunning_;
+    const bool close = confirmAndClose();
+    --commandsRunning_;
+    return close;
+}
+
+void MainDialog::answerPendingClose() {
+    if (!closePending_ || commandsRunning_ > 0 || refusalShowing_ || closed_) return;
+    closePending_ = false;
+    ++commandsRunning_;
+    const bool close = confirmAndClose();
+    --commandsRunning_;
+    if (close) w_.window.endDialog();
+}
+
+bool MainDialog::confirmAndClose() {
+    const bool exported = w_.record.read([](const InstallationRecord& record) { return record.configurationExported; });
+    if (!exported) {
+        w_.session.modalOpen = true;
+        const bool leave = askInstallationIncomplete(w_.platform.dialogs);
+        w_.session.modalOpen = false;
+        if (!leave) return false;
+    }
+    endSession();
+    return true;
+}
+
+void MainDialog::endSession() {
+    closed_ = true;
+    if (!w_.link.Stop(kListenerStopMs)) {
+        w_.platform.debug.debugText("The listening thread did not end within 1000 ms; it ends with the program");
+    }
+}
+
+void RunMainDialog(MainWindow& window, bool newInstallation) {
+    window.newInstallation = newInstallation;
+    window.StartListening();
+    MainDialog dialog(window);
+    if (!dialog.Initialise()) return;
+    window.window.runModal();
+    // A window ended in any other way still ends the session properly.
+    if (!dialog.closed()) window.link.Stop(kListenerStopMs);
+}
+
+}  // namespace oriel
