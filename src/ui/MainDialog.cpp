@@ -70,14 +70,19 @@ bool MainDialog::Initialise() {
         endSession();
         return false;
     }
+    // Loading the installation's files moved the mode on to a page; until the start has
+    // finished (its notice is still to come) commands stay ignored and the window is painted
+    // without the sensor page's rules.
+    w_.session.mode = MODE_INITIALISING;
     // The images are the platform's artwork, drawn by their resource numbers: nothing to load.
     w_.view.ShowConnectionState("Disconnected");
     w_.titleText = programTitleLine();
     w_.controls.setText(control::TitleText, w_.titleText);
     w_.window.setCaption(programCaption());
     showSpeedSignalNotice(w_.platform.dialogs);
-    // Loading the installation's files left the mode of the last page loaded; that page stays shown.
+    // The page loaded last stays shown.
     w_.session.mode = MODE_IDLE;
+    w_.canvas.invalidate();
     return true;
 }
 

@@ -83,6 +83,12 @@ TEST_F(StartTest, AnExistingInstallationBringsItsVehicleAndSensorFiles) {
     putExistingInstallation();
     fake.dialogs.answerNextFileDialogs({folder() + "depot.nif"});
     main.newInstallation = false;
+    // The files loaded moved the mode on, but the start is not over while its notice shows.
+    fake.dialogs.whileBoxOpen([&](const MessageBoxRequest& box) {
+        if (box.caption != kSpeedNotice) return;
+        EXPECT_EQ(main.session.mode, MODE_INITIALISING);
+        controls.command(control::SensorDetails, NOTIFY_CLICKED);
+    });
     ASSERT_TRUE(dialog.Initialise());
 
     EXPECT_EQ(fileDialogsSaveMode(), std::vector<bool>{false});
