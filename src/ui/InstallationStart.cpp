@@ -52,7 +52,9 @@ void loadNamedFiles(MainWindow& w, DataPageCommands& pages) {
     const InstallationRecord record = w.record.snapshot();
     const std::string folder = w.paths.GetDataPath(PATH_INSTALLATION_FILES);
     bool vehicleLoaded = false;
-    if (record.vehicleFilePath != kNoFile) vehicleLoaded = pages.LoadVehicleFile(folder + record.vehicleFilePath + ".nvc");
+    if (record.vehicleFilePath != kNoFile) {
+        vehicleLoaded = pages.LoadVehicleFile(folder + record.vehicleFilePath + ".nvc");
+    }
     if (record.sensorFilePath != kNoFile) (void)pages.LoadSensorFile(folder + record.sensorFilePath + ".nsc");
     // Accepting the sensor data behind the vehicle page greys the File menu and offers Edit
     // Data for sensors: the page shown gets its own menu items back.

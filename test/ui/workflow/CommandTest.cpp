@@ -168,6 +168,23 @@ TEST_F(CommandTest, SaveAsAcceptsAndLocksACompletePage) {
     EXPECT_TRUE(main.sensorForm.locked());
     EXPECT_NE(fake.files.file(folder() + "job.nif").value_or("").find("Qtruck#six#"), std::string::npos);
     EXPECT_EQ(lastStatus(), "Please select a COM port and connect to the ECU to proceed.");
+
+    // The paint names the file of the page shown.
+    canvas.clear();
+    window.paint();
+    bool named = false;
+    for (const fakes::CanvasOp& op : canvas.ops(fakes::CanvasOp::Kind::Text)) {
+        named = named || op.text == "Sensor file: six";
+    }
+    EXPECT_TRUE(named);
+}
+
+TEST_F(CommandTest, ATestStartSeesTheWholeDiagramWithoutThePages) {
+    command(control::VehicleDetails);
+    main.PrepareTestScreen();
+    EXPECT_FALSE(controls.isVisible(control::LengthEdit));
+    EXPECT_FALSE(controls.isVisible(control::SensorCountCombo));
+    EXPECT_FALSE(canvas.ops(fakes::CanvasOp::Kind::Image).empty()) << "the vehicle is drawn";
 }
 
 TEST_F(CommandTest, CancelledLoadsAndSavesAreReported) {
