@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
+#include <future>
 
 namespace oriel {
 
@@ -16,7 +17,17 @@ void runOnGuiThread(const std::function<void()>& work) {
         work();
         return;
     }
-    QMetaObject::invokeMethod(QCoreApplication::instance(), work, Qt::BlockingQueuedConnection);
+    // The caller waits on a promise rather than on Qt's blocking connection: the same hand-over,
+    // but one that thread checkers (which cannot see inside Qt) recognise as synchronisation.
+    std::promise<void> done;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&work, &done] {
+            work();
+            done.set_value();
+        },
+        Qt::QueuedConnection);
+    done.get_future().wait();
 }
 
 }  // namespace oriel
