@@ -2,6 +2,7 @@
 // start-up and the main dialog's workflow.
 
 #include <QApplication>
+#include <cstdlib>
 
 #include "app/DataPaths.h"
 #include "app/Startup.h"
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
         QtDialogWindow window(qtWindow);
         TermiosSerialDevice serial(SerialPortFolders{PortsFolderIn(paths.GetDocumentsFolder())});
         MainWindow mainWindow({platform, paths, serial, qtWindow.controls(), qtWindow.canvas(), window});
-        RunMainDialog(mainWindow, newInstallation);
+        if (!RunMainDialog(mainWindow, newInstallation)) {
+            // The listening thread still waits on the user-interface thread and uses the
+            // window's objects: end here, as the closed window asked, without destroying them.
+            std::_Exit(0);
+        }
     });
 }

@@ -38,10 +38,17 @@ void ListeningSocketThread::Start() {
 bool ListeningSocketThread::Stop(int timeoutMs) {
     if (!thread_.joinable()) return true;
     stopRequested_ = true;
+    // The thread may itself be waiting for the user-interface thread (a status text, a box), so
+    // the wait gives that thread short turns through the clock, which keeps the window going.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     bool ended = false;
-    {
-        std::unique_lock lock(finishedMutex_);
-        ended = finishedChanged_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return finished_; });
+    for (;;) {
+        {
+            std::unique_lock lock(finishedMutex_);
+            ended = finishedChanged_.wait_for(lock, std::chrono::milliseconds(10), [&] { return finished_; });
+        }
+        if (ended || std::chrono::steady_clock::now() >= deadline) break;
+        services_.clock.sleepMs(1);
     }
     if (ended) {
         thread_.join();

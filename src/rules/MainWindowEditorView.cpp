@@ -6,7 +6,7 @@ void MainWindowEditorView::RedrawDiagram() { view_.diagram().ClearDiagramArea();
 
 void MainWindowEditorView::SetScaleLength(double metres) { view_.diagram().setScaleLength(metres); }
 
-void MainWindowEditorView::DrawFirstAxleGuide() { view_.diagram().DrawFirstAxleGuide(); }
+void MainWindowEditorView::DrawFirstAxleGuide() { view_.requestFirstAxleGuide(); }
 
 void MainWindowEditorView::RequestSensorGuide(const SensorGuideRequest& request) {
     if (request.heightBand) view_.diagram().setHeightBand(request.lowHeight, request.highHeight);

@@ -230,19 +230,21 @@ bool MainDialog::confirmAndClose() {
 
 void MainDialog::endSession() {
     closed_ = true;
-    if (!w_.link.Stop(kListenerStopMs)) {
+    listenerStopped_ = w_.link.Stop(kListenerStopMs);
+    if (!listenerStopped_) {
         w_.platform.debug.debugText("The listening thread did not end within 1000 ms; it ends with the program");
     }
 }
 
-void RunMainDialog(MainWindow& window, bool newInstallation) {
+bool RunMainDialog(MainWindow& window, bool newInstallation) {
     window.newInstallation = newInstallation;
     window.StartListening();
     MainDialog dialog(window);
-    if (!dialog.Initialise()) return;
+    if (!dialog.Initialise()) return dialog.listenerStopped();
     window.window.runModal();
     // A window ended in any other way still ends the session properly.
-    if (!dialog.closed()) window.link.Stop(kListenerStopMs);
+    if (!dialog.closed()) return window.link.Stop(kListenerStopMs);
+    return dialog.listenerStopped();
 }
 
 }  // namespace oriel

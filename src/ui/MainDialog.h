@@ -38,6 +38,9 @@ public:
 
     /// True once the fitter chose to close; the listening thread has then been stopped.
     bool closed() const { return closed_; }
+    /// False when the listening thread did not end in time at the close (it still waits on a
+    /// box); the program must then end without tearing down what that thread uses.
+    bool listenerStopped() const { return listenerStopped_; }
     DataPageCommands& pages() { return pages_; }
 
 private:
@@ -60,10 +63,12 @@ private:
     bool refusalShowing_ = false;
     bool closePending_ = false;
     bool closed_ = false;
+    bool listenerStopped_ = true;
 };
 
 /// The main dialog's whole life: the listening thread started, the start, then the window run
-/// until the fitter closes it.
-void RunMainDialog(MainWindow& window, bool newInstallation);
+/// until the fitter closes it. False when the listening thread could not be stopped: the
+/// caller must then end the process at once instead of destroying the window's objects.
+[[nodiscard]] bool RunMainDialog(MainWindow& window, bool newInstallation);
 
 }  // namespace oriel

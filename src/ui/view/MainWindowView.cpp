@@ -72,6 +72,11 @@ void MainWindowView::setGuideRequests(const GuideRequests& requests) {
     guideFirstSensor_ = requests.firstSensor;
 }
 
+void MainWindowView::requestFirstAxleGuide() {
+    guideFirstAxle_ = true;
+    diagram_.DrawFirstAxleGuide();
+}
+
 void MainWindowView::PaintWindow(const PaintFileNames& files) {
     if (!canvas_.hasSurface()) {
         debug_.debugText("No graphics object");
@@ -82,6 +87,16 @@ void MainWindowView::PaintWindow(const PaintFileNames& files) {
         diagram_.DrawVehicleDiagram();
         diagram_.DrawFrame();
         diagram_.FillHeaderBand();
+        if (session_.mode == MODE_VEHICLE_PAGE && guideFirstAxle_) {
+            const bool firstAxleMissing = record_.read([](const InstallationRecord& record) {
+                return record.axleCount > 0 && record.axleDistance[0] < 0.001;
+            });
+            if (firstAxleMissing) {
+                diagram_.DrawFirstAxleGuide();
+            } else {
+                guideFirstAxle_ = false;
+            }
+        }
         if (session_.mode == MODE_SENSOR_PAGE) {
             if (guideHeightBand_) diagram_.DrawHeightBandGuide();
             else if (guideSpacing_) diagram_.DrawSpacingGuide();

@@ -52,6 +52,9 @@ public:
     void ShowFilePanel(bool warn, const std::string& fileName);
 
     void setGuideRequests(const GuideRequests& requests);
+    /// Draws the first-axle guide now and keeps it in every paint of the vehicle page until the
+    /// first axle has a distance, so that the repaint after an entry does not wipe it.
+    void requestFirstAxleGuide();
 
     /// The window's whole paint, in order: vehicle, frame, header band, the sensor page's
     /// guides and rules, sensors, buttons and strips, installation and file lines.
@@ -71,6 +74,7 @@ private:
     std::atomic<bool> guideHeightBand_{false};
     std::atomic<bool> guideSpacing_{false};
     std::atomic<bool> guideFirstSensor_{false};
+    std::atomic<bool> guideFirstAxle_{false};
 };
 
 }  // namespace oriel
