@@ -1,11 +1,14 @@
 #include "platform/qt/MainDialogWindow.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QVBoxLayout>
 
@@ -54,6 +57,17 @@ QFont dialogFont() {
     return font;
 }
 
+/// The Fusion style, made once and owned by the application, which outlives every window
+/// (a widget does not own the style it is given).
+QStyle* fixedStyle() {
+    static QPointer<QStyle> style;
+    if (style.isNull()) {
+        style = QStyleFactory::create(QStringLiteral("Fusion"));
+        if (style) style->setParent(QCoreApplication::instance());
+    }
+    return style.data();
+}
+
 /// One style on every desktop, so that the fixed places fit the widgets everywhere.
 void useFixedStyle(QWidget& root, QStyle* style) {
     if (style == nullptr) return;
@@ -90,7 +104,7 @@ MainDialogWindow::MainDialogWindow(QWidget* parent) : QDialog(parent) {
 
     buildMenu();
     buildControls();
-    useFixedStyle(*this, QStyleFactory::create(QStringLiteral("Fusion")));
+    useFixedStyle(*this, fixedStyle());
 }
 
 MainDialogWindow::~MainDialogWindow() = default;
