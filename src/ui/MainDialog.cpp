@@ -230,7 +230,7 @@ bool MainDialog::confirmAndClose() {
 
 void MainDialog::endSession() {
     closed_ = true;
-    listenerStopped_ = w_.link.Stop(kListenerStopMs);
+    listenerStopped_ = w_.StopListening(kListenerStopMs);
     if (!listenerStopped_) {
         w_.platform.debug.debugText("The listening thread did not end within 1000 ms; it ends with the program");
     }
@@ -243,7 +243,7 @@ bool RunMainDialog(MainWindow& window, bool newInstallation) {
     if (!dialog.Initialise()) return dialog.listenerStopped();
     window.window.runModal();
     // A window ended in any other way still ends the session properly.
-    if (!dialog.closed()) return window.link.Stop(kListenerStopMs);
+    if (!dialog.closed()) return window.StopListening(kListenerStopMs);
     return dialog.listenerStopped();
 }
 

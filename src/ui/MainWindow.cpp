@@ -13,6 +13,18 @@ EditorContext editorContext(MainWindow& w) {
 
 }  // namespace
 
+void MainWindow::StartListening() {
+    link.Start();
+    testRunner.Start();
+}
+
+bool MainWindow::StopListening(int timeoutMs) {
+    // The link first: its stop frees a listening thread that waits to hand over a record.
+    const bool stopped = link.Stop(timeoutMs);
+    testRunner.Stop();
+    return stopped;
+}
+
 MainWindow::MainWindow(const MainWindowServices& services)
     : platform(services.platform),
       paths(services.paths),
@@ -25,6 +37,7 @@ MainWindow::MainWindow(const MainWindowServices& services)
       editorView(view),
       installationFiles(record, platform.dialogs, platform.files, platform.clock),
       link(EcuLinkServices{serial, session, platform.dialogs, view, platform.clock, platform.debug}),
+      testRunner(link.mailbox),
       pending(view),
       connection(ConnectionServices{link, record, installationFiles, view, platform.dialogs, platform.sound,
                                     platform.files, platform.clock, platform.debug,

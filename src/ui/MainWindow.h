@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/DataPaths.h"
+#include "fitting_tests/TestRunner.h"
 #include "installation/InstallationFiles.h"
 #include "installation/SharedInstallationRecord.h"
 #include "link/EcuConnection.h"
@@ -45,8 +46,10 @@ public:
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    /// Starts the listening thread; it idles until a port is opened.
-    void StartListening() { link.Start(); }
+    /// Starts the listening thread, which idles until a port is opened, and the test thread.
+    void StartListening();
+    /// Stops both threads; false when the listening thread did not end within `timeoutMs`.
+    [[nodiscard]] bool StopListening(int timeoutMs);
 
     /// Places every control for the screen, refills the COM port list and shows the controls
     /// of the page that `mode` names (none while the program starts).
@@ -71,6 +74,7 @@ public:
     MainWindowEditorView editorView;
     InstallationFiles installationFiles;
     EcuLink link;
+    TestRunner testRunner;
     PendingFeatures pending;
     EcuConnection connection;
     ComPortSelection comPorts;

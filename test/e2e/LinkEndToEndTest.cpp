@@ -34,7 +34,7 @@ TEST_F(LinkEndToEndTest, ANewInstallationIsBoundSavedAndStreams) {
     ASSERT_TRUE(content.has_value());
     EXPECT_EQ(content->ecuSerialNumber, 4321u);
     // Live records reach the test thread.
-    EXPECT_TRUE(waitFor([&] { return records.load() >= 5; }, 3000ms));
+    EXPECT_TRUE(waitFor([&] { return testRunner.recordsTaken() >= 5; }, 3000ms));
 
     connection.DisconnectButton();
     EXPECT_FALSE(session.connected.load());

@@ -15,6 +15,7 @@
 
 #include "fakes/FakePlatform.h"
 #include "fakes/RecordingStatusView.h"
+#include "fitting_tests/TestRunner.h"
 #include "installation/InstallationFiles.h"
 #include "link/EcuConnection.h"
 #include "link/EcuLink.h"
@@ -35,15 +36,14 @@ protected:
     }
 
     ~SimulatedEcuFixture() override {
-        stopTestThread();
         link.Stop();
+        testRunner.Stop();
         if (simulator) simulator->Stop();
         std::error_code ignored;
         std::filesystem::remove_all(portsFolder_, ignored);
     }
 
-    /// Starts ecu-sim with these options and the link's listening thread and a test thread that
-    /// takes every live record.
+    /// Starts ecu-sim with these options, the link's listening thread and the test thread.
     void startSimulator(std::vector<std::string> options = {}) {
         std::vector<std::string> arguments{ECU_SIM_PATH, "--ports-folder", portsFolder_.string(), "--port",
                                            std::to_string(kPort)};
@@ -55,12 +55,7 @@ protected:
         ASSERT_EQ(ready->rfind("ready COM7 ", 0), 0u) << *ready;
         link.state.comPort = kPort;
         link.Start();
-        testThread_ = std::thread([this] {
-            while (!stopTestThread_) {
-                (void)link.mailbox.ProcessNext(std::chrono::milliseconds(20),
-                                               [this](const UdsDataRecord&) { ++records; });
-            }
-        });
+        testRunner.Start();
     }
 
     /// Sends a control command to the simulator and returns its answer.
@@ -80,11 +75,6 @@ protected:
     }
 
     std::vector<std::string> boxCaptions() const { return fake.dialogs.boxCaptions(); }
-
-    void stopTestThread() {
-        stopTestThread_ = true;
-        if (testThread_.joinable()) testThread_.join();
-    }
 
     /// A Ports folder of the test's own, so that tests never meet a fitter's links.
     static std::filesystem::path makePortsFolder() {
@@ -109,12 +99,8 @@ protected:
                                                 fake.files, clock, fake.debug, "/opt/oriel/Audio/",
                                                 "/opt/oriel/Firmware/K417_FW"},
                              ConnectionActions{}};
+    TestRunner testRunner{link.mailbox};
     std::unique_ptr<ChildProcess> simulator;
-    std::atomic<int> records{0};
-
-private:
-    std::thread testThread_;
-    std::atomic<bool> stopTestThread_{false};
 };
 
 }  // namespace oriel
