@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "installation/NumberText.h"
 #include "link/ConnectionBoxes.h"
-#include "link/DecimalText.h"
 #include "link/FirmwareFileVersion.h"
 #include "link/LinkModes.h"
 #include "link/PortList.h"
@@ -81,7 +81,7 @@ void EcuConnection::normalConnection() {
 void EcuConnection::offerFirmwareUpdate() {
     const double fileVersion = ReadFirmwareFileVersion(services_.files, services_.firmwarePath);
     const auto versionText = services_.record.read([](const InstallationRecord& r) { return r.ecuFirmwareVersion; });
-    const double ecuVersion = DecimalToDouble(std::string_view(versionText.data(), versionText.size()));
+    const double ecuVersion = leadingDouble(std::string_view(versionText.data(), versionText.size()));
     if (fileVersion > ecuVersion + kVersionTolerance) {
         if (actions_.enableSendFirmware) actions_.enableSendFirmware(true);
         services_.dialogs.showMessageBox(FirmwareUpdateAvailableBox(ecuVersion, fileVersion));

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "link/DecimalText.h"
+#include "installation/NumberText.h"
 
 namespace oriel {
 
@@ -19,7 +19,7 @@ double ReadFirmwareFileVersion(FileSystem& files, const std::string& firmwarePat
     if (!content || content->empty() || content->size() > kMaxFirmwareFileForVersion) return 0;
     const std::string_view header = std::string_view(*content).substr(0, kHeaderSize);
     if (header.size() <= kVersionOffset) return 0;
-    return DecimalToDouble(header.substr(kVersionOffset));
+    return leadingDouble(header.substr(kVersionOffset));
 }
 
 }  // namespace oriel

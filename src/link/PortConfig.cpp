@@ -1,6 +1,6 @@
 #include "link/PortConfig.h"
 
-#include "link/DecimalText.h"
+#include "installation/NumberText.h"
 #include "platform/AtomicFileSave.h"
 
 namespace oriel {
@@ -27,7 +27,7 @@ std::int32_t ReadPortConfig(FileSystem& files, const std::string& path, std::int
     const auto found = content->find(key);
     if (found == std::string::npos) return current;
     // Read as atoi reads, so that the -1 written for "no port" comes back as -1.
-    return DecimalToInt(std::string_view(*content).substr(found + key.size()));
+    return leadingInt32(std::string_view(*content).substr(found + key.size()));
 }
 
 }  // namespace oriel

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "link/DecimalText.h"
+#include "installation/NumberText.h"
 
 namespace oriel {
 
@@ -14,11 +14,11 @@ constexpr const char* kSensorKeys[kRecordSensorCount] = {
 };
 
 std::int32_t intValue(UdsDataRecord& record, std::string_view key) {
-    return DecimalToInt(FindKeyValue(record, key));
+    return leadingInt32(FindKeyValue(record, key));
 }
 
 double doubleValue(UdsDataRecord& record, std::string_view key) {
-    return DecimalToDouble(FindKeyValue(record, key));
+    return leadingDouble(FindKeyValue(record, key));
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ std::string FindKeyValue(UdsDataRecord& record, std::string_view key) {
 bool ParseUdsRecord(UdsDataRecord& record) {
     const std::string timestamp = FindKeyValue(record, "Timestamp");
     if (timestamp == kKeyNotFound) return false;
-    record.timestamp = DecimalToDouble(timestamp);
+    record.timestamp = leadingDouble(timestamp);
     record.system = intValue(record, "System");
     record.usr = intValue(record, "USR");
     record.left = intValue(record, "Left");
@@ -72,7 +72,7 @@ bool ParseUdsRecord(UdsDataRecord& record) {
         record.gyroDrift = 0;
         return true;
     }
-    record.bigT = DecimalToDouble(bigT);
+    record.bigT = leadingDouble(bigT);
     record.littleT = doubleValue(record, "LittleT");
     record.gyroDrift = intValue(record, "Gyro Drift");
     return true;

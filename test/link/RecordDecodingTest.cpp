@@ -5,7 +5,7 @@
 #include <clocale>
 #include <string>
 
-#include "link/DecimalText.h"
+#include "installation/NumberText.h"
 
 namespace oriel {
 namespace {
@@ -132,20 +132,20 @@ TEST(ParseIdentityTest, ALineWithoutStartCountGivesZero) {
     EXPECT_EQ(record.startCount, 0);
 }
 
-TEST(DecimalTextTest, ReadsAsAtofAndAtoiDoWhateverTheLocale) {
+TEST(EcuNumbersTest, ReadAsAtofAndAtoiDoWhateverTheLocale) {
     // A decimal comma locale must not change how the ECU's numbers read.
     const char* previous = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    EXPECT_EQ(DecimalToDouble(" 12.5x"), 12.5);
+    EXPECT_EQ(leadingDouble(" 12.5x"), 12.5);
     if (previous) std::setlocale(LC_NUMERIC, "C");
-    EXPECT_EQ(DecimalToDouble("-0.25"), -0.25);
-    EXPECT_EQ(DecimalToDouble("+3"), 3.0);
-    EXPECT_EQ(DecimalToDouble("Not found"), 0.0);
-    EXPECT_EQ(DecimalToDouble(""), 0.0);
-    EXPECT_EQ(DecimalToInt(" -42,"), -42);
-    EXPECT_EQ(DecimalToInt("12.9"), 12);
-    EXPECT_EQ(DecimalToInt("Not found"), 0);
-    EXPECT_EQ(DecimalToInt("99999999999"), 2147483647);
-    EXPECT_EQ(DecimalToInt("-99999999999"), -2147483647 - 1);
+    EXPECT_EQ(leadingDouble("-0.25"), -0.25);
+    EXPECT_EQ(leadingDouble("+3"), 3.0);
+    EXPECT_EQ(leadingDouble("Not found"), 0.0);
+    EXPECT_EQ(leadingDouble(""), 0.0);
+    EXPECT_EQ(leadingInt32(" -42,"), -42);
+    EXPECT_EQ(leadingInt32("12.9"), 12);
+    EXPECT_EQ(leadingInt32("Not found"), 0);
+    EXPECT_EQ(leadingInt32("99999999999"), 2147483647);
+    EXPECT_EQ(leadingInt32("-99999999999"), -2147483647 - 1);
 }
 
 }  // namespace

@@ -25,13 +25,15 @@ std::string readWholeFile(const std::string& path) {
     return content.str();
 }
 
-void makeFolders(const std::string& path) {
+}  // namespace
+
+bool MakeFolders(const std::string& path) {
     for (std::size_t pos = 1; pos <= path.size(); ++pos) {
         if (pos == path.size() || path[pos] == '/') ::mkdir(path.substr(0, pos).c_str(), 0755);
     }
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
-
-}  // namespace
 
 std::string xdgDocumentsFolder(const std::string& userDirsFile, const std::string& home) {
     std::istringstream lines(userDirsFile);
@@ -60,7 +62,7 @@ std::string PosixFolders::documentsFolder() {
     if (configHome.empty() && !home.empty()) configHome = home + "/.config";
     const std::string userDirs = configHome.empty() ? "" : readWholeFile(configHome + "/user-dirs.dirs");
     std::string documents = xdgDocumentsFolder(userDirs, home);
-    if (!documents.empty()) makeFolders(documents);
+    if (!documents.empty()) (void)MakeFolders(documents);
     return documents;
 }
 

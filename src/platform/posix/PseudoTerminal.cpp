@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/posix/PosixFolders.h"
 #include "platform/posix/TimedWrite.h"
 
 namespace oriel {
@@ -85,14 +86,6 @@ std::size_t PseudoTerminal::Read(std::string& into, int timeoutMs) {
 
 std::size_t PseudoTerminal::Write(std::string_view bytes, int timeoutMs) {
     return writeWithin(master_.get(), bytes, timeoutMs);
-}
-
-bool MakeFolders(const std::string& path) {
-    for (std::size_t pos = 1; pos <= path.size(); ++pos) {
-        if (pos == path.size() || path[pos] == '/') ::mkdir(path.substr(0, pos).c_str(), 0755);
-    }
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace oriel

@@ -41,7 +41,4 @@ private:
     std::string linkPath_;
 };
 
-/// Makes the folder and its parents (mode 0755); false when it does not exist afterwards.
-bool MakeFolders(const std::string& path);
-
 }  // namespace oriel
