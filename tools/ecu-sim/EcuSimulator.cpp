@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
+
+#include "ControlCommands.h"
+#include "ScenarioCatalogue.h"
 
 namespace oriel::sim {
 
 EcuSimulator::EcuSimulator(SimulatorOptions options)
     : options_(std::move(options)),
-      failures_(options_.failures.begin(), options_.failures.end()),
-      downloadMode_(options_.downloadMode),
-      scenario_(std::make_unique<StandingVehicle>()) {
+      stream_(options_.linesPerSecond, options_.heartbeatMs, ScenarioSetup{options_.sensorCount}, options_.mounting),
+      downloadMode_(options_.downloadMode) {
+    failures_.SetDefault(Failure::Slow, options_.slowMs);
+    for (const FailureSetting& failure : options_.failures) failures_.Set(failure);
+    if (auto scenario = MakeScenario(options_.scenario)) stream_.SetScenario(std::move(scenario), options_.scenario);
+    if (options_.pace) out_.SetBytesPerMs(BytesPerMs(19200));
     addStandardCommands();
 }
 
@@ -38,28 +43,21 @@ void EcuSimulator::addStandardCommands() {
     });
     AddCommand("DLMODE", [this](std::int64_t) {
         downloadMode_ = true;
-        heartbeats_ = liveData_ = false;
+        stream_.Off();
     });
-    AddCommand("HBON", [this](std::int64_t now) {
-        heartbeats_ = true;
-        nextHeartbeatMs_ = now;
-    });
-    AddCommand("HBOFF", [this](std::int64_t) { heartbeats_ = false; });
+    AddCommand("HBON", [this](std::int64_t now) { stream_.HeartbeatsOn(now); });
+    AddCommand("HBOFF", [this](std::int64_t) { stream_.HeartbeatsOff(); });
     AddCommand("UDSON", [this](std::int64_t now) {
-        liveData_ = true;
-        streamStartMs_ = nextLiveLineMs_ = now;
-        Answer("ACK\n", now);
+        stream_.UdsOn(now);
+        if (stream_.Scenario().AcknowledgesUdsOn()) Answer("ACK\n", now);
     });
     AddCommand("UDSOFF", [this](std::int64_t now) {
-        liveData_ = false;
+        stream_.UdsOff();
         Answer("ACK\n", now);
     });
-    AddCommand("DAQPAUSE", [this](std::int64_t) { paused_ = true; });
-    AddCommand("DAQUNPAUSE", [this](std::int64_t now) {
-        paused_ = false;
-        nextLiveLineMs_ = now;
-    });
-    AddCommand("DAQOFF", [this](std::int64_t) { heartbeats_ = liveData_ = false; });
+    AddCommand("DAQPAUSE", [this](std::int64_t) { stream_.Pause(); });
+    AddCommand("DAQUNPAUSE", [this](std::int64_t now) { stream_.Unpause(now); });
+    AddCommand("DAQOFF", [this](std::int64_t) { stream_.Off(); });
 }
 
 void EcuSimulator::Receive(std::string_view bytes, std::int64_t nowMs) {
@@ -89,20 +87,11 @@ void EcuSimulator::Receive(std::string_view bytes, std::int64_t nowMs) {
 }
 
 void EcuSimulator::Tick(std::int64_t nowMs) {
-    if (heartbeats_ && nowMs >= nextHeartbeatMs_) {
-        if (!Failing(Failure::NoHeartbeat)) send("HB\n", nowMs);
-        nextHeartbeatMs_ = nowMs + options_.heartbeatMs;
-    }
-    if (liveData_ && !paused_ && options_.linesPerSecond > 0 && nowMs >= nextLiveLineMs_) {
-        UdsDataRecord record = scenario_->At(static_cast<double>(nowMs - streamStartMs_) / 1000.0);
-        record.timestamp = static_cast<double>(nowMs - streamStartMs_) / 1000.0;
-        send(FormatLiveLine(record), nowMs);
-        const auto period = static_cast<std::int64_t>(1000.0 / options_.linesPerSecond);
-        // Keeps the rate over time without bursts after a stall.
-        nextLiveLineMs_ = std::max(nextLiveLineMs_ + period, nowMs - period);
-    }
+    stream_.Tick(nowMs, !Failing(Failure::NoHeartbeat), [this](std::string bytes, std::int64_t due) {
+        Send(std::move(bytes), due);
+    });
     if (Failing(Failure::Garbage) && nowMs >= nextGarbageMs_) {
-        send(garbageLine(), nowMs);
+        Send(garbageLine(), nowMs);
         nextGarbageMs_ = nowMs + 1000;
     }
 }
@@ -116,68 +105,27 @@ std::string EcuSimulator::garbageLine() {
 }
 
 void EcuSimulator::Answer(std::string bytes, std::int64_t nowMs) {
-    send(std::move(bytes), Failing(Failure::Slow) ? nowMs + options_.slowMs : nowMs);
+    Send(std::move(bytes), Failing(Failure::Slow) ? nowMs + failures_.Value(Failure::Slow) : nowMs);
 }
 
-void EcuSimulator::send(std::string bytes, std::int64_t dueMs) {
+void EcuSimulator::Send(std::string bytes, std::int64_t dueMs) {
     if (Failing(Failure::Silent)) return;
-    // Kept in order of their due time; equal times keep the order they were sent in.
-    auto at = std::find_if(output_.begin(), output_.end(), [&](const Pending& p) { return p.dueMs > dueMs; });
-    output_.insert(at, Pending{dueMs, std::move(bytes)});
-}
-
-std::string EcuSimulator::TakeOutput(std::int64_t nowMs, std::size_t maxBytes) {
-    std::string out;
-    while (!output_.empty() && output_.front().dueMs <= nowMs && out.size() < maxBytes) {
-        Pending& next = output_.front();
-        const std::size_t take = std::min(next.bytes.size(), maxBytes - out.size());
-        out.append(next.bytes, 0, take);
-        next.bytes.erase(0, take);
-        if (next.bytes.empty()) output_.pop_front();
-    }
-    return out;
+    out_.Send(std::move(bytes), dueMs);
 }
 
 std::string EcuSimulator::Control(const std::string& line) {
-    std::istringstream words(line);
-    std::string command, argument;
-    words >> command >> argument;
-    if (command == "fail" || command == "recover") {
-        if (command == "recover" && argument == "all") {
-            failures_.clear();
-            return "ok: no failure mode";
-        }
-        const auto failure = FailureNamed(argument);
-        if (!failure) return "error: unknown failure mode \"" + argument + "\"";
-        if (command == "fail") {
-            failures_.insert(*failure);
-            if (*failure == Failure::Silent) output_.clear();
-        } else {
-            failures_.erase(*failure);
-        }
-        return "ok: " + command + " " + argument;
-    }
-    if (command == "slow-ms") {
-        try {
-            options_.slowMs = std::max(0, std::stoi(argument));
-        } catch (const std::exception&) {
-            return "error: slow-ms needs a number";
-        }
-        return "ok: slow-ms " + std::to_string(options_.slowMs);
-    }
-    if (command == "status") {
-        std::string failing;
-        for (Failure failure : failures_) failing += std::string(" ") + FailureName(failure);
-        return std::string("ok: ") + (downloadMode_ ? "download mode" : "normal") +
-               ", heartbeats " + (heartbeats_ ? "on" : "off") + ", live data " +
-               (liveData_ ? (paused_ ? "paused" : "on") : "off") + ", failures:" +
-               (failing.empty() ? " none" : failing);
-    }
-    if (command == "quit") {
-        quit_ = true;
-        return "ok: quit";
-    }
-    return "error: unknown command \"" + command + "\" (fail, recover, slow-ms, status, quit)";
+    std::string reply = ControlCommands(*this).Run(line);
+    // Switching silence on drops what was still queued: a silent ECU sends nothing more.
+    if (Failing(Failure::Silent)) out_.Clear();
+    return reply;
+}
+
+std::string EcuSimulator::Describe() const {
+    const LiveStream& s = stream_;
+    return std::string(downloadMode_ ? "download mode" : "normal") + ", heartbeats " +
+           (s.HeartbeatsActive() ? "on" : "off") + ", live data " +
+           (s.LiveDataActive() ? (s.Paused() ? "paused" : "on") : "off") + ", scenario " + s.ScenarioName() +
+           " at record " + std::to_string(s.ScenarioRecord()) + ", failures: " + failures_.Describe();
 }
 
 }  // namespace oriel::sim

@@ -87,10 +87,10 @@ int main(int argc, char** argv) {
 
     sim::EcuSimulator simulator(*options);
     ControlChannel control;
-    // A 19200-baud line carries 1920 bytes a second (10 bits a byte).
-    constexpr double kBytesPerMs = 1.92;
-    std::int64_t lastSend = nowMs();
-    double sendAllowance = 0;
+    // Bytes the tool has not taken yet stay queued, as in a UART's buffer, so that a long block
+    // is never cut short; a tool that stops reading for good stops the queue growing.
+    constexpr std::size_t kMaxUnsent = 4 * 1024 * 1024;
+    std::string unsent;
     while (!stopSignal && !simulator.QuitRequested()) {
         std::string received;
         terminal->Read(received, 2);
@@ -99,17 +99,8 @@ int main(int argc, char** argv) {
         for (const auto& line : control.Take()) std::cout << simulator.Control(line) << std::endl;
         simulator.Tick(now);
 
-        std::size_t budget = SIZE_MAX;
-        if (options->pace) {
-            sendAllowance = std::min(sendAllowance + kBytesPerMs * static_cast<double>(now - lastSend), 256.0);
-            budget = static_cast<std::size_t>(sendAllowance);
-        }
-        lastSend = now;
-        const std::string out = simulator.TakeOutput(now, budget);
-        if (!out.empty()) {
-            const std::size_t sent = terminal->Write(out);
-            if (options->pace) sendAllowance -= static_cast<double>(sent);
-        }
+        if (unsent.size() < kMaxUnsent) unsent += simulator.TakeOutput(now);
+        if (!unsent.empty()) unsent.erase(0, terminal->Write(unsent, 0));
     }
     std::cout << "ecu-sim: ended" << std::endl;
     return 0;

@@ -1,0 +1,86 @@
+#include "FailureModes.h"
+
+#include <charconv>
+
+namespace oriel::sim {
+
+namespace {
+
+struct FailureEntry {
+    Failure failure;
+    const char* name;
+    int defaultValue;  ///< -1: the mode takes no number
+    const char* help;
+};
+
+constexpr FailureEntry kFailures[] = {
+    {Failure::Silent, "silent", -1, "sends nothing at all and answers nothing"},
+    {Failure::NoHeartbeat, "no-heartbeat", -1, "sends no heartbeats (the tool declares the link lost)"},
+    {Failure::Garbage, "garbage", -1, "puts a line of random bytes between its lines once a second"},
+    {Failure::Slow, "slow", 4000, "answers every command N ms late (default 4000)"},
+};
+
+const FailureEntry* entryFor(Failure failure) {
+    for (const auto& entry : kFailures) {
+        if (entry.failure == failure) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<FailureSetting> ParseFailure(const std::string& text) {
+    const auto colon = text.find(':');
+    const std::string name = text.substr(0, colon);
+    for (const auto& entry : kFailures) {
+        if (name != entry.name) continue;
+        if (colon == std::string::npos) return FailureSetting{entry.failure, -1};
+        if (entry.defaultValue < 0) return std::nullopt;
+        int value = 0;
+        const char* first = text.data() + colon + 1;
+        const char* last = text.data() + text.size();
+        const auto result = std::from_chars(first, last, value);
+        if (result.ec != std::errc() || result.ptr != last || value < 0) return std::nullopt;
+        return FailureSetting{entry.failure, value};
+    }
+    return std::nullopt;
+}
+
+const char* FailureName(Failure failure) {
+    const FailureEntry* entry = entryFor(failure);
+    return entry ? entry->name : "?";
+}
+
+std::string FailureHelp() {
+    std::string help;
+    for (const auto& entry : kFailures) {
+        std::string name = entry.name;
+        if (entry.defaultValue >= 0) name += "[:N]";
+        name.resize(std::max<std::size_t>(name.size() + 2, 22), ' ');
+        help += "  " + name + entry.help + "\n";
+    }
+    return help;
+}
+
+FailureModes::FailureModes() {
+    for (const auto& entry : kFailures) defaults_[entry.failure] = entry.defaultValue;
+}
+
+int FailureModes::Value(Failure failure) const {
+    const auto mode = modes_.find(failure);
+    if (mode != modes_.end() && mode->second >= 0) return mode->second;
+    return defaults_.at(failure);
+}
+
+std::string FailureModes::Describe() const {
+    if (modes_.empty()) return "none";
+    std::string text;
+    for (const auto& [failure, value] : modes_) {
+        if (!text.empty()) text += ' ';
+        text += FailureName(failure);
+        if (Value(failure) >= 0) text += ":" + std::to_string(Value(failure));
+    }
+    return text;
+}
+
+}  // namespace oriel::sim
