@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EcuSimulator.h"
+#include "ErrorLog.h"
 #include "ScenarioCatalogue.h"
 
 namespace oriel::sim {
@@ -81,6 +82,13 @@ const std::vector<Command>& commands() {
              if (!parseInt(argument, rate, 0, 1000)) return "error: rate needs a number from 0 to 1000";
              ecu.Stream().SetRate(rate);
              return "ok: rate " + argument;
+         }},
+        {"error-log", "N", "the error log becomes N made-up entries (0 to 10000)",
+         [](EcuSimulator& ecu, const std::string& argument) -> std::string {
+             int count = 0;
+             if (!parseInt(argument, count, 0, kMostErrorLogEntries)) return "error: error-log needs 0 to 10000";
+             ecu.Store().SetErrorLog(ErrorLogEntries(count, ecu.Options().startCount));
+             return "ok: error-log " + argument;
          }},
         {"fail", "MODE[:N]", "switch a failure mode on",
          [](EcuSimulator& ecu, const std::string& argument) { return failOrRecover(ecu, "fail", argument); }},

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ControlCommands.h"
+#include "ErrorLog.h"
 #include "ScenarioCatalogue.h"
 
 namespace oriel::sim {
@@ -11,23 +12,21 @@ namespace oriel::sim {
 EcuSimulator::EcuSimulator(SimulatorOptions options)
     : options_(std::move(options)),
       stream_(options_.linesPerSecond, options_.heartbeatMs, ScenarioSetup{options_.sensorCount}, options_.mounting),
+      in_([this](const std::string& line, std::int64_t nowMs) { runCommand(line, nowMs); }),
+      store_(options_.sensorCount, options_.firmwareVersion, options_.startCount),
+      transfers_(*this),
       downloadMode_(options_.downloadMode) {
     failures_.SetDefault(Failure::Slow, options_.slowMs);
     for (const FailureSetting& failure : options_.failures) failures_.Set(failure);
     if (auto scenario = MakeScenario(options_.scenario)) stream_.SetScenario(std::move(scenario), options_.scenario);
     if (options_.pace) out_.SetBytesPerMs(BytesPerMs(19200));
+    store_.SetErrorLog(options_.errorLog ? *options_.errorLog
+                                         : ErrorLogEntries(options_.errorLogEntries, options_.startCount));
     addStandardCommands();
 }
 
 void EcuSimulator::AddCommand(const std::string& command, CommandHandler handler) {
     commands_[command] = std::move(handler);
-}
-
-void EcuSimulator::ExpectBytes(std::size_t count,
-                               std::function<void(std::string_view bytes, std::int64_t nowMs)> handler) {
-    rawExpected_ = count;
-    rawBytes_.clear();
-    rawHandler_ = std::move(handler);
 }
 
 void EcuSimulator::addStandardCommands() {
@@ -60,33 +59,15 @@ void EcuSimulator::addStandardCommands() {
     AddCommand("DAQOFF", [this](std::int64_t) { stream_.Off(); });
 }
 
-void EcuSimulator::Receive(std::string_view bytes, std::int64_t nowMs) {
-    input_.append(bytes);
-    std::size_t start = 0;
-    while (start < input_.size()) {
-        if (rawExpected_ > 0) {
-            const std::size_t take = std::min(rawExpected_, input_.size() - start);
-            rawBytes_.append(input_, start, take);
-            start += take;
-            rawExpected_ -= take;
-            if (rawExpected_ == 0) {
-                auto handler = std::move(rawHandler_);
-                handler(rawBytes_, nowMs);
-            }
-            continue;
-        }
-        const auto lineFeed = input_.find('\n', start);
-        if (lineFeed == std::string::npos) break;
-        std::string command = input_.substr(start, lineFeed - start);
-        start = lineFeed + 1;
-        if (!command.empty() && command.back() == '\r') command.pop_back();
-        const auto handler = commands_.find(command);
-        if (handler != commands_.end()) handler->second(nowMs);
-    }
-    input_.erase(0, start);
+void EcuSimulator::Receive(std::string_view bytes, std::int64_t nowMs) { in_.Arrive(bytes, nowMs); }
+
+void EcuSimulator::runCommand(const std::string& line, std::int64_t nowMs) {
+    const auto handler = commands_.find(line);
+    if (handler != commands_.end()) handler->second(nowMs);
 }
 
 void EcuSimulator::Tick(std::int64_t nowMs) {
+    in_.Tick(nowMs);
     stream_.Tick(nowMs, !Failing(Failure::NoHeartbeat), [this](std::string bytes, std::int64_t due) {
         Send(std::move(bytes), due);
     });
@@ -125,7 +106,10 @@ std::string EcuSimulator::Describe() const {
     return std::string(downloadMode_ ? "download mode" : "normal") + ", heartbeats " +
            (s.HeartbeatsActive() ? "on" : "off") + ", live data " +
            (s.LiveDataActive() ? (s.Paused() ? "paused" : "on") : "off") + ", scenario " + s.ScenarioName() +
-           " at record " + std::to_string(s.ScenarioRecord()) + ", failures: " + failures_.Describe();
+           " at record " + std::to_string(s.ScenarioRecord()) + ", configuration exported " +
+           std::to_string(store_.ConfigurationExports()) + " times, installation log exported " +
+           std::to_string(store_.InstallationLogExports()) + " times, error log of " +
+           std::to_string(store_.ErrorLog().size()) + " bytes, failures: " + failures_.Describe();
 }
 
 }  // namespace oriel::sim

@@ -9,9 +9,12 @@
 #include <string_view>
 
 #include "FailureModes.h"
+#include "IncomingLine.h"
 #include "LiveStream.h"
 #include "OutgoingLine.h"
 #include "SimulatorOptions.h"
+#include "TransferCommands.h"
+#include "TransferStore.h"
 
 namespace oriel::sim {
 
@@ -41,9 +44,9 @@ public:
     /// Handles a command line.
     using CommandHandler = std::function<void(std::int64_t nowMs)>;
     void AddCommand(const std::string& command, CommandHandler handler);
-    /// The next `count` bytes the tool writes are raw data for `handler` (a block after its
-    /// length line), not command lines.
-    void ExpectBytes(std::size_t count, std::function<void(std::string_view bytes, std::int64_t nowMs)> handler);
+    /// The tool's bytes: command lines, or the lines and raw blocks a command announced.
+    IncomingLine& Input() { return in_; }
+    TransferStore& Store() { return store_; }
     /// Queues an answer to a command: late with the slow failure, dropped when silent.
     void Answer(std::string bytes, std::int64_t nowMs);
     /// Queues bytes to go out at `dueMs`, unless the ECU is silent.
@@ -51,17 +54,17 @@ public:
 
 private:
     void addStandardCommands();
+    void runCommand(const std::string& line, std::int64_t nowMs);
     std::string garbageLine();
 
     SimulatorOptions options_;
     FailureModes failures_;
     LiveStream stream_;
     OutgoingLine out_;
+    IncomingLine in_;
+    TransferStore store_;
     std::map<std::string, CommandHandler> commands_;
-    std::string input_;
-    std::size_t rawExpected_ = 0;
-    std::string rawBytes_;
-    std::function<void(std::string_view, std::int64_t)> rawHandler_;
+    TransferCommands transfers_;
 
     bool downloadMode_ = false;
     bool quit_ = false;

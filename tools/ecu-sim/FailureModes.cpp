@@ -18,6 +18,14 @@ constexpr FailureEntry kFailures[] = {
     {Failure::NoHeartbeat, "no-heartbeat", -1, "sends no heartbeats (the tool declares the link lost)"},
     {Failure::Garbage, "garbage", -1, "puts a line of random bytes between its lines once a second"},
     {Failure::Slow, "slow", 4000, "answers every command N ms late (default 4000)"},
+    {Failure::NackConfiguration, "nack-cfg", -1, "answers NACK to every configuration block (cfg)"},
+    {Failure::NackInstallationLog, "nack-flset", -1, "answers NACK to every installation log block (flset)"},
+    {Failure::MuteTransfers, "mute-transfers", -1,
+     "answers none of cfg, flset, getcfg, flget, logerr, GETELM"},
+    {Failure::LateTransfers, "late-transfers", 2500,
+     "answers those N ms late (default 2500; the tool waits about 3.1 s for a\n"
+     "                        block, 2 s for the log's ACK and 3 s for the configuration's)"},
+    {Failure::ShortBlock, "short-block", -1, "sends only the first half of every block it announces"},
 };
 
 const FailureEntry* entryFor(Failure failure) {

@@ -12,6 +12,11 @@ enum class Failure {
     NoHeartbeat,  ///< sends no heartbeats
     Garbage,      ///< puts a line of random bytes between its lines once a second
     Slow,         ///< answers commands only after a delay (ms)
+    NackConfiguration,    ///< refuses every configuration block ("cfg")
+    NackInstallationLog,  ///< refuses every installation log block ("flset")
+    MuteTransfers,        ///< answers no bulk transfer at all
+    LateTransfers,        ///< answers bulk transfers after a delay (ms)
+    ShortBlock,           ///< sends only half of each block it announces
 };
 
 /// One failure mode as written on the command line: "slow" or "slow:2500". A value of -1

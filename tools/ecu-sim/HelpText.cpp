@@ -34,6 +34,9 @@ Options:
                       (default upright; the calibration scenarios set it too)
   --download-mode     start in download mode: "ver" is answered "DL"
   --pace              send no faster than a 19200-baud line
+  --error-log N       the error log holds N made-up entries, 0 to 10000 (default 25;
+                      entry 0 has error code 7, speed 12.5, triggers 3)
+  --error-log-file F  the error log is the bytes of file F, as they are
   --fail MODE[:N]     start with a failure mode (repeatable; see below)
   --slow-ms N         the delay of "slow" when no N is given with it (default 4000)
   -h, --help          this text
@@ -45,6 +48,12 @@ What it answers:
   UDSON / UDSOFF      live data on / off, each answered ACK
   DAQPAUSE / DAQUNPAUSE  live data paused / resumed
   DAQOFF              live data and heartbeats off
+  cfg, flset          take a length line and a block (520- or 228-byte record and its
+                      CRC-32/MPEG-2, little-endian); ACK and keep it when length and check
+                      value are right, NACK otherwise (also when the block stops for 2 s)
+  getcfg, flget       the block last kept (a factory default before the first export), with
+                      its check value: "524" or "232", a line feed, the bytes
+  logerr              the error log: its length, a line feed, 40 bytes an entry
 
 Scenarios shape the live data for the installation tests. They are counted in records, not
 seconds: record 0 is the first line after the scenario was chosen or restarted. Start the

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 
+#include "ErrorLog.h"
 #include "ScenarioCatalogue.h"
 
 namespace oriel::sim {
@@ -65,6 +66,15 @@ const std::vector<std::pair<std::string, ValueOption>>& valueOptions() {
              return MakeScenario(v) != nullptr;
          }},
         {"--sensors", [](const std::string& v, SimulatorOptions& o) { return parseInRange(v, o.sensorCount, 1, 16); }},
+        {"--error-log",
+         [](const std::string& v, SimulatorOptions& o) {
+             return parseInRange(v, o.errorLogEntries, 0, kMostErrorLogEntries);
+         }},
+        {"--error-log-file",
+         [](const std::string& v, SimulatorOptions& o) {
+             o.errorLog = ReadErrorLogFile(v);
+             return o.errorLog.has_value();
+         }},
         {"--mounting",
          [](const std::string& v, SimulatorOptions& o) {
              const auto mounting = MountingNamed(v);

@@ -26,6 +26,8 @@ struct SimulatorOptions {
     int sensorCount = 6;          ///< fitted sensors
     Mounting mounting = Mounting::Upright;
     std::vector<FailureSetting> failures;
+    int errorLogEntries = 25;     ///< entries of the made-up error log
+    std::optional<std::string> errorLog;  ///< the error log's bytes, read from a file
 };
 
 /// The options, or nothing with `error` set ("" when --help was asked for).
