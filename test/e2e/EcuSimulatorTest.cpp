@@ -15,7 +15,9 @@ TEST(EcuSimulatorTest, AnswersVersionThenDlAfterDownloadModeIsAskedFor) {
     ecu.Receive("ver\n", 0);
     EXPECT_EQ(ecu.TakeOutput(0), kIdentity);
     ecu.Receive("DLMODE\nver\n", 10);
-    EXPECT_EQ(ecu.TakeOutput(10), "DL\n");
+    // In download mode the line runs at 19200 baud: "DL\n" takes 1.6 ms.
+    EXPECT_EQ(ecu.TakeOutput(11), "");
+    EXPECT_EQ(ecu.TakeOutput(12), "DL\n");
 }
 
 TEST(EcuSimulatorTest, StreamsHeartbeatsAndLiveLinesOnlyWhileAskedTo) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "ControlCommands.h"
 #include "ErrorLog.h"
@@ -15,14 +16,15 @@ EcuSimulator::EcuSimulator(SimulatorOptions options)
       in_([this](const std::string& line, std::int64_t nowMs) { runCommand(line, nowMs); }),
       store_(options_.sensorCount, options_.firmwareVersion, options_.startCount),
       transfers_(*this),
-      downloadMode_(options_.downloadMode) {
+      download_(*this, options_.downloadBaud) {
     failures_.SetDefault(Failure::Slow, options_.slowMs);
     for (const FailureSetting& failure : options_.failures) failures_.Set(failure);
     if (auto scenario = MakeScenario(options_.scenario)) stream_.SetScenario(std::move(scenario), options_.scenario);
-    if (options_.pace) out_.SetBytesPerMs(BytesPerMs(19200));
+    SetLinePacing(0);
     store_.SetErrorLog(options_.errorLog ? *options_.errorLog
                                          : ErrorLogEntries(options_.errorLogEntries, options_.startCount));
     addStandardCommands();
+    if (options_.downloadMode) download_.Enter();
 }
 
 void EcuSimulator::AddCommand(const std::string& command, CommandHandler handler) {
@@ -31,19 +33,12 @@ void EcuSimulator::AddCommand(const std::string& command, CommandHandler handler
 
 void EcuSimulator::addStandardCommands() {
     AddCommand("ver", [this](std::int64_t now) {
-        if (downloadMode_) {
-            Answer("DL\n", now);
-            return;
-        }
         char line[96];
         std::snprintf(line, sizeof line, "SerialNo::%d,Version:%s,StartCount:%d\n", options_.serialNumber,
                       options_.firmwareVersion.c_str(), options_.startCount);
         Answer(line, now);
     });
-    AddCommand("DLMODE", [this](std::int64_t) {
-        downloadMode_ = true;
-        stream_.Off();
-    });
+    AddCommand("DLMODE", [this](std::int64_t) { download_.Enter(); });
     AddCommand("HBON", [this](std::int64_t now) { stream_.HeartbeatsOn(now); });
     AddCommand("HBOFF", [this](std::int64_t) { stream_.HeartbeatsOff(); });
     AddCommand("UDSON", [this](std::int64_t now) {
@@ -62,6 +57,10 @@ void EcuSimulator::addStandardCommands() {
 void EcuSimulator::Receive(std::string_view bytes, std::int64_t nowMs) { in_.Arrive(bytes, nowMs); }
 
 void EcuSimulator::runCommand(const std::string& line, std::int64_t nowMs) {
+    if (download_.Active()) {
+        download_.Command(line, nowMs);
+        return;
+    }
     const auto handler = commands_.find(line);
     if (handler != commands_.end()) handler->second(nowMs);
 }
@@ -101,9 +100,33 @@ std::string EcuSimulator::Control(const std::string& line) {
     return reply;
 }
 
+void EcuSimulator::SetLinePacing(int baud) {
+    // Out of download mode the line is paced only when asked to be.
+    if (baud == 0 && options_.pace) baud = 19200;
+    const double rate = baud > 0 ? BytesPerMs(baud) : 0;
+    in_.SetBytesPerMs(download_.Active() ? rate : 0);
+    out_.SetBytesPerMs(rate);
+}
+
+void EcuSimulator::Restarted(const std::string& firmwareVersion) {
+    if (!firmwareVersion.empty()) options_.firmwareVersion = firmwareVersion;
+    ++options_.startCount;
+    SetLinePacing(0);
+}
+
+void EcuSimulator::DropLink() {
+    linkDropped_ = true;
+    in_.Reset();
+    out_.Clear();
+    download_.Abandon();
+}
+
+bool EcuSimulator::TakeLinkDrop() { return std::exchange(linkDropped_, false); }
+
 std::string EcuSimulator::Describe() const {
     const LiveStream& s = stream_;
-    return std::string(downloadMode_ ? "download mode" : "normal") + ", heartbeats " +
+    return download_.Describe() + ", firmware " + options_.firmwareVersion + ", start count " +
+           std::to_string(options_.startCount) + ", heartbeats " +
            (s.HeartbeatsActive() ? "on" : "off") + ", live data " +
            (s.LiveDataActive() ? (s.Paused() ? "paused" : "on") : "off") + ", scenario " + s.ScenarioName() +
            " at record " + std::to_string(s.ScenarioRecord()) + ", configuration exported " +

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "FailureModes.h"
+#include "FirmwareDownload.h"
 #include "IncomingLine.h"
 #include "LiveStream.h"
 #include "OutgoingLine.h"
@@ -35,7 +36,7 @@ public:
 
     bool Failing(Failure failure) const { return failures_.On(failure); }
     FailureModes& Failures() { return failures_; }
-    bool DownloadMode() const { return downloadMode_; }
+    bool DownloadMode() const { return download_.Active(); }
     LiveStream& Stream() { return stream_; }
     const SimulatorOptions& Options() const { return options_; }
     /// "normal" or "download mode", with streaming and failures, for the status command.
@@ -52,6 +53,16 @@ public:
     /// Queues bytes to go out at `dueMs`, unless the ECU is silent.
     void Send(std::string bytes, std::int64_t dueMs);
 
+    /// Both directions run at `baud` (0: as fast as the terminal goes).
+    void SetLinePacing(int baud);
+    /// The ECU restarts with new firmware: its version (when the image named one) and one
+    /// start more.
+    void Restarted(const std::string& firmwareVersion);
+    /// The line drops: what was queued either way is lost, and the terminal is to be closed.
+    void DropLink();
+    /// Whether the line dropped since the last call.
+    bool TakeLinkDrop();
+
 private:
     void addStandardCommands();
     void runCommand(const std::string& line, std::int64_t nowMs);
@@ -65,8 +76,9 @@ private:
     TransferStore store_;
     std::map<std::string, CommandHandler> commands_;
     TransferCommands transfers_;
+    FirmwareDownload download_;
 
-    bool downloadMode_ = false;
+    bool linkDropped_ = false;
     bool quit_ = false;
     std::int64_t nextGarbageMs_ = 0;
     std::mt19937 random_{20261212};

@@ -26,6 +26,13 @@ constexpr FailureEntry kFailures[] = {
      "answers those N ms late (default 2500; the tool waits about 3.1 s for a\n"
      "                        block, 2 s for the log's ACK and 3 s for the configuration's)"},
     {Failure::ShortBlock, "short-block", -1, "sends only the first half of every block it announces"},
+    {Failure::Vnak, "vnak", 1, "answers VNAK to the first N firmware images (default 1)"},
+    {Failure::Stall, "stall", 2, "acknowledges nothing after firmware block N (default 2)"},
+    {Failure::SlowAcks, "slow-acks", 1000, "sends each firmware acknowledgement N ms late (default 1000)"},
+    {Failure::DropLink, "drop-link", 3,
+     "drops the line after firmware block N (default 3) and is back on the same\n"
+     "                        COM link 3 s later, still in download mode"},
+    {Failure::StayInDownload, "stay-in-download", -1, "stays in download mode after a good image"},
 };
 
 const FailureEntry* entryFor(Failure failure) {

@@ -17,6 +17,11 @@ enum class Failure {
     MuteTransfers,        ///< answers no bulk transfer at all
     LateTransfers,        ///< answers bulk transfers after a delay (ms)
     ShortBlock,           ///< sends only half of each block it announces
+    Vnak,                 ///< refuses the first N firmware images (VNAK)
+    Stall,                ///< acknowledges nothing after firmware block N
+    SlowAcks,             ///< acknowledges each firmware step N ms late
+    DropLink,             ///< drops the line after firmware block N
+    StayInDownload,       ///< stays in download mode after a good image
 };
 
 /// One failure mode as written on the command line: "slow" or "slow:2500". A value of -1

@@ -33,6 +33,10 @@ Options:
   --mounting FACE     the face of the ECU's box that is up: upright, side, upside-down
                       (default upright; the calibration scenarios set it too)
   --download-mode     start in download mode: "ver" is answered "DL"
+  --download-baud N   the line's rate in download mode, both ways (default 19200, so that
+                      an upload takes as long as with the ECU; 0 = as fast as possible)
+  --older-than IMAGE  report the firmware version of the image file IMAGE less 0.01, so
+                      that the tool offers its update (e.g. Firmware/K417_FW beside it)
   --pace              send no faster than a 19200-baud line
   --error-log N       the error log holds N made-up entries, 0 to 10000 (default 25;
                       entry 0 has error code 7, speed 12.5, triggers 3)
@@ -54,6 +58,15 @@ What it answers:
   getcfg, flget       the block last kept (a factory default before the first export), with
                       its check value: "524" or "232", a line feed, the bytes
   logerr              the error log: its length, a line feed, 40 bytes an entry
+
+In download mode (after DLMODE, or --download-mode) it answers only these:
+  ver                 DL
+  FWDL                takes the 48-byte image header (HAK), the body in blocks of 4096
+                      bytes (BAK each) up to the length in the header, the last shorter
+                      block (FAK; FAK also follows the BAK of a last whole block, 250 ms
+                      later), then checks the body against the header's CRC-32/MPEG-2:
+                      VAK or VNAK 500 ms later. After VAK it leaves download mode with the
+                      version at header offset 16 and a start count one higher.
 
 Scenarios shape the live data for the installation tests. They are counted in records, not
 seconds: record 0 is the first line after the scenario was chosen or restarted. Start the

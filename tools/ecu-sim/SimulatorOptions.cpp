@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "ErrorLog.h"
+#include "FirmwareHeader.h"
 #include "ScenarioCatalogue.h"
 
 namespace oriel::sim {
@@ -44,6 +45,15 @@ const std::vector<std::pair<std::string, ValueOption>>& valueOptions() {
              o.firmwareVersion = v;
              return !v.empty() && v.size() <= 12 && v.find_first_of(",\n") == std::string::npos;
          }},
+        {"--older-than",
+         [](const std::string& v, SimulatorOptions& o) {
+             const auto version = ReadImageVersion(v);
+             const auto older = version ? VersionBelow(*version) : std::nullopt;
+             if (older) o.firmwareVersion = *older;
+             return older.has_value();
+         }},
+        {"--download-baud",
+         [](const std::string& v, SimulatorOptions& o) { return parseInRange(v, o.downloadBaud, 0, 1000000); }},
         {"--start-count",
          [](const std::string& v, SimulatorOptions& o) {
              return parseInRange<std::int32_t>(v, o.startCount, 0, INT32_MAX);

@@ -21,6 +21,7 @@ struct SimulatorOptions {
     int heartbeatMs = 1000;
     int slowMs = 4000;            ///< delay of answers with the "slow" failure
     bool downloadMode = false;    ///< start in download mode (answers "ver" with "DL")
+    int downloadBaud = 19200;     ///< the line's rate in download mode, both ways; 0 = unpaced
     bool pace = false;            ///< send no faster than 19200 baud
     std::string scenario = "idle";
     int sensorCount = 6;          ///< fitted sensors
