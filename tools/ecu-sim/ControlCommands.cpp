@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EcuSimulator.h"
+#include "ElmScenario.h"
 #include "ErrorLog.h"
 #include "ScenarioCatalogue.h"
 
@@ -89,6 +90,19 @@ const std::vector<Command>& commands() {
              if (!parseInt(argument, count, 0, kMostErrorLogEntries)) return "error: error-log needs 0 to 10000";
              ecu.Store().SetErrorLog(ErrorLogEntries(count, ecu.Options().startCount));
              return "ok: error-log " + argument;
+         }},
+        {"elm-data", "none|fitted", "what GETELM answers: no ELM data, or the fitted sensors' positions",
+         [](EcuSimulator& ecu, const std::string& argument) -> std::string {
+             if (argument != "none" && argument != "fitted") return "error: elm-data is none or fitted";
+             ecu.Store().SetElmData(ElmData(argument == "fitted" ? ecu.Stream().SensorCount() : 0));
+             return "ok: elm-data " + argument;
+         }},
+        {"elm-counter-off-at", "R", "the restart (1 to 5) at which elm-counter-off is one off",
+         [](EcuSimulator& ecu, const std::string& argument) -> std::string {
+             int restart = 0;
+             if (!parseInt(argument, restart, 1, 5)) return "error: elm-counter-off-at needs 1 to 5";
+             ecu.Stream().SetElmCounterOffAt(restart);
+             return "ok: elm-counter-off-at " + argument;
          }},
         {"fail", "MODE[:N]", "switch a failure mode on",
          [](EcuSimulator& ecu, const std::string& argument) { return failOrRecover(ecu, "fail", argument); }},

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ControlCommands.h"
+#include "ElmScenario.h"
 #include "ErrorLog.h"
 #include "ScenarioCatalogue.h"
 
@@ -12,7 +13,7 @@ namespace oriel::sim {
 
 EcuSimulator::EcuSimulator(SimulatorOptions options)
     : options_(std::move(options)),
-      stream_(options_.linesPerSecond, options_.heartbeatMs, ScenarioSetup{options_.sensorCount}, options_.mounting),
+      stream_(options_.linesPerSecond, options_.heartbeatMs, ScenarioSetup{options_.sensorCount, options_.elmCounterOffAt}, options_.mounting),
       in_([this](const std::string& line, std::int64_t nowMs) { runCommand(line, nowMs); }),
       store_(options_.sensorCount, options_.firmwareVersion, options_.startCount),
       transfers_(*this),
@@ -21,6 +22,7 @@ EcuSimulator::EcuSimulator(SimulatorOptions options)
     for (const FailureSetting& failure : options_.failures) failures_.Set(failure);
     if (auto scenario = MakeScenario(options_.scenario)) stream_.SetScenario(std::move(scenario), options_.scenario);
     SetLinePacing(0);
+    store_.SetElmData(ElmData(options_.elmDataFitted ? options_.sensorCount : 0));
     store_.SetErrorLog(options_.errorLog ? *options_.errorLog
                                          : ErrorLogEntries(options_.errorLogEntries, options_.startCount));
     addStandardCommands();
@@ -44,6 +46,10 @@ void EcuSimulator::addStandardCommands() {
     AddCommand("UDSON", [this](std::int64_t now) {
         stream_.UdsOn(now);
         if (stream_.Scenario().AcknowledgesUdsOn()) Answer("ACK\n", now);
+        // A whole ELM run leaves its positions stored on the ECU, for GETELM.
+        if (stream_.Scenario().ElmActivatedAfter(stream_.UdsRestarts())) {
+            store_.SetElmData(ElmData(stream_.SensorCount()));
+        }
     });
     AddCommand("UDSOFF", [this](std::int64_t now) {
         stream_.UdsOff();

@@ -30,6 +30,9 @@ Options:
   --heartbeat-ms N    heartbeat period after HBON (default 1000)
   --scenario NAME     the live data scenario to start with (default idle; see below)
   --sensors N         fitted sensors, S1 to S<N>, 1 to 16 (default 6); the others read 253
+  --elm-data WHAT     what GETELM answers: none (default, all 0xFF) or fitted (the fitted
+                      sensors' positions); a whole run of the elm scenario stores them too
+  --elm-counter-off-at R  the restart, 1 to 5, at which elm-counter-off is one off (default 3)
   --mounting FACE     the face of the ECU's box that is up: upright, side, upside-down
                       (default upright; the calibration scenarios set it too)
   --download-mode     start in download mode: "ver" is answered "DL"
@@ -58,6 +61,7 @@ What it answers:
   getcfg, flget       the block last kept (a factory default before the first export), with
                       its check value: "524" or "232", a line feed, the bytes
   logerr              the error log: its length, a line feed, 40 bytes an entry
+  GETELM              32 bytes of ELM positions: first codes of S1..S16, then second codes
 
 In download mode (after DLMODE, or --download-mode) it answers only these:
   ver                 DL

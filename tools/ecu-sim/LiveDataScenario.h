@@ -18,6 +18,8 @@ public:
     virtual std::optional<Mounting> MountingAtStart() const { return std::nullopt; }
     /// Whether "UDSON" is acknowledged while the scenario runs.
     virtual bool AcknowledgesUdsOn() const { return true; }
+    /// Whether the sensors hold ELM positions once UDS output has been restarted this often.
+    virtual bool ElmActivatedAfter(int /*udsRestarts*/) const { return false; }
 };
 
 }  // namespace oriel::sim

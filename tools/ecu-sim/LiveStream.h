@@ -41,6 +41,7 @@ public:
     int UdsRestarts() const { return position_.udsRestarts; }
 
     void SetSensorCount(int count) { setup_.sensorCount = count; }
+    void SetElmCounterOffAt(int restart) { setup_.elmCounterOffAt = restart; }
     int SensorCount() const { return setup_.sensorCount; }
     void SetMounting(Mounting mounting) { mounting_ = mounting; }
     Mounting CurrentMounting() const { return mounting_; }

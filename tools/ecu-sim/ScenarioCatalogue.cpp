@@ -5,6 +5,7 @@
 
 #include "CalibrationScenario.h"
 #include "ClearanceScenario.h"
+#include "ElmScenario.h"
 #include "IdleScenario.h"
 #include "SpeedAndTurnScenario.h"
 #include "TriggersScenario.h"
@@ -31,6 +32,7 @@ const std::vector<Entry>& catalogue() {
     using Calibration = CalibrationScenario::Variant;
     using Clearance = ClearanceScenario::Variant;
     using Drive = SpeedAndTurnScenario::Variant;
+    using Elm = ElmScenario::Variant;
     static const std::vector<Entry> entries{
         {"idle", "standing, nothing near the sensors, no input active (the default)", maker<IdleScenario>()},
         {"walkthrough", "a hand over each sensor, front to back, 8 records each from record 10: passes",
@@ -61,6 +63,13 @@ const std::vector<Entry>& catalogue() {
          maker<SpeedAndTurnScenario>(Drive::WrongWay)},
         {"speed-turn-b7-fault", "LittleT below 48000 once moving: fails, asking to check B7",
          maker<SpeedAndTurnScenario>(Drive::B7Fault)},
+        {"elm", "after each UDS restart: positions 40 and 80 cm, counter 140 + restart - 1: passes",
+         maker<ElmScenario>(Elm::Passing)},
+        {"elm-late-sensor", "the last sensor answers only from record 20: fails, sensors changed",
+         maker<ElmScenario>(Elm::LateSensor)},
+        {"elm-counter-off", "counter one high at restart 3 (--elm-counter-off-at): environment changed",
+         maker<ElmScenario>(Elm::CounterOff)},
+        {"elm-no-ack", "UDSON never acknowledged: fails, system not responding", maker<ElmScenario>(Elm::NoAck)},
     };
     return entries;
 }

@@ -85,6 +85,13 @@ const std::vector<std::pair<std::string, ValueOption>>& valueOptions() {
              o.errorLog = ReadErrorLogFile(v);
              return o.errorLog.has_value();
          }},
+        {"--elm-counter-off-at",
+         [](const std::string& v, SimulatorOptions& o) { return parseInRange(v, o.elmCounterOffAt, 1, 5); }},
+        {"--elm-data",
+         [](const std::string& v, SimulatorOptions& o) {
+             o.elmDataFitted = v == "fitted";
+             return v == "fitted" || v == "none";
+         }},
         {"--mounting",
          [](const std::string& v, SimulatorOptions& o) {
              const auto mounting = MountingNamed(v);

@@ -26,6 +26,8 @@ struct SimulatorOptions {
     std::string scenario = "idle";
     int sensorCount = 6;          ///< fitted sensors
     Mounting mounting = Mounting::Upright;
+    int elmCounterOffAt = 3;      ///< the restart at which elm-counter-off is one off
+    bool elmDataFitted = false;   ///< GETELM answers the fitted sensors' positions
     std::vector<FailureSetting> failures;
     int errorLogEntries = 25;     ///< entries of the made-up error log
     std::optional<std::string> errorLog;  ///< the error log's bytes, read from a file

@@ -23,6 +23,7 @@ TransferCommands::TransferCommands(EcuSimulator& ecu) : ecu_(ecu) {
     ecu.AddCommand("getcfg", [this](std::int64_t now) { SendBlock(ecu_.Store().Configuration(), now); });
     ecu.AddCommand("flget", [this](std::int64_t now) { SendBlock(ecu_.Store().InstallationLog(), now); });
     ecu.AddCommand("logerr", [this](std::int64_t now) { SendBlock(ecu_.Store().ErrorLog(), now); });
+    ecu.AddCommand("GETELM", [this](std::int64_t now) { SendBlock(ecu_.Store().ElmData(), now); });
 }
 
 void TransferCommands::receiveBlock(Store store, Failure refuseAll) {

@@ -1,6 +1,6 @@
 // The ECU's side of the bulk transfers: "cfg" and "flset" take a length line and a block and
-// are answered ACK or NACK; "getcfg", "flget" and "logerr" are answered with a length-prefixed
-// block.
+// are answered ACK or NACK; "getcfg", "flget", "logerr" and "GETELM" are answered with a
+// length-prefixed block.
 #pragma once
 
 #include <cstdint>

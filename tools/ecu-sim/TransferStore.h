@@ -25,6 +25,9 @@ public:
     const std::string& InstallationLog() const { return installationLog_; }
     const std::string& ErrorLog() const { return errorLog_; }
     void SetErrorLog(std::string entries) { errorLog_ = std::move(entries); }
+    /// The 32 bytes of ELM positions that GETELM answers.
+    const std::string& ElmData() const { return elmData_; }
+    void SetElmData(std::string data) { elmData_ = std::move(data); }
 
     int ConfigurationExports() const { return configurationExports_; }
     int InstallationLogExports() const { return installationLogExports_; }
@@ -38,6 +41,7 @@ private:
     std::string configuration_;
     std::string installationLog_;
     std::string errorLog_;
+    std::string elmData_ = std::string(32, '\xff');
     int configurationExports_ = 0;
     int installationLogExports_ = 0;
 };

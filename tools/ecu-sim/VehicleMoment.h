@@ -29,6 +29,7 @@ struct VehicleMoment {
 /// What every scenario is told about the installation.
 struct ScenarioSetup {
     int sensorCount = 6;  ///< fitted sensors, S1 to S<n>; the others do not answer
+    int elmCounterOffAt = 3;  ///< the restart at which elm-counter-off reports a wrong counter
 };
 
 /// Where a record falls in the scenario.
