@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,49 @@ TEST(EcuSimulatorScenarioTest, SpeedAndTurnFollowsTheCalibratedMounting) {
         EXPECT_EQ(speedAndTurnOutcome(streamRecords(c.scenario, 200, 6, c.mounting), c.factors), c.outcome)
             << c.scenario << " " << MountingName(c.mounting);
     }
+}
+
+TEST(EcuSimulatorScenarioTest, TheDiagnosticStreamCountsEveryRecordAtRatesUpToAHundredAndMore) {
+    for (const int rate : {10, 100, 250}) {
+        SimulatorOptions options;
+        options.scenario = "diagnostic";
+        options.linesPerSecond = rate;
+        EcuSimulator ecu{options};
+        ecu.Receive("UDSON\n", 0);
+        std::string lines;
+        for (std::int64_t t = 0; t < 4000; ++t) {
+            // A pause holds the stream back without losing or repeating a record.
+            if (t == 1500) ecu.Receive("DAQPAUSE\n", t);
+            if (t == 2000) ecu.Receive("DAQUNPAUSE\n", t);
+            ecu.Tick(t);
+            lines += ecu.TakeOutput(t);
+        }
+        int expected = 0;
+        for (std::size_t at = lines.find("System:"); at != std::string::npos; at = lines.find("System:", at + 1)) {
+            ASSERT_EQ(std::stoi(lines.substr(at + 7)), expected) << rate << " a second";
+            ++expected;
+        }
+        // 3.5 s of streaming less the first period.
+        EXPECT_NEAR(expected, 3.5 * rate, 2) << rate << " a second";
+    }
+}
+
+TEST(EcuSimulatorScenarioTest, TheDiagnosticScenarioMovesEveryField) {
+    const auto records = streamRecords("diagnostic", 200);
+    std::set<double> speeds, turns, bigTs;
+    std::array<std::set<int>, 4> inputs;
+    std::set<int> readings;
+    for (const auto& r : records) {
+        speeds.insert(r.speed), turns.insert(r.turnRate), bigTs.insert(r.bigT);
+        inputs[0].insert(r.usr), inputs[1].insert(r.left), inputs[2].insert(r.right), inputs[3].insert(r.reverse);
+        readings.insert(r.sensor.begin(), r.sensor.begin() + 6);
+    }
+    EXPECT_GT(speeds.size(), 50u);
+    EXPECT_GT(turns.size(), 50u);
+    EXPECT_GT(*bigTs.rbegin(), 99999999.0);  // beyond what the screen shows
+    for (const auto& input : inputs) EXPECT_EQ(input, (std::set<int>{0, 1}));
+    EXPECT_TRUE(readings.count(253) && readings.count(254));
+    EXPECT_GT(readings.size(), 20u);
 }
 
 TEST(EcuSimulatorScenarioTest, AScenarioChosenOnTheControlChannelStartsWithTheNextRecord) {

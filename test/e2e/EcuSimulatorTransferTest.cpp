@@ -92,7 +92,7 @@ TEST(EcuSimulatorTransferTest, TheErrorLogHasTheChosenNumberOfEntries) {
         EXPECT_EQ(GetU32(entry, 12), 0x41480000u);
         EXPECT_EQ(entry[18], 3);
     }
-    EXPECT_EQ(ecu.Control("error-log 10001"), "error: error-log needs 0 to 10000");
+    EXPECT_EQ(ecu.Control("error-log 10001"), "error: error-log needs a number from 0 to 10000");
 }
 
 TEST(EcuSimulatorTransferTest, TransferFailureModes) {

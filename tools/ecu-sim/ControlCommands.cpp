@@ -34,6 +34,20 @@ bool parseInt(const std::string& text, int& value, int low, int high) {
     return true;
 }
 
+/// A command that takes one whole number from `low` to `high` and hands it to `set`.
+Command numberCommand(const char* name, const char* help, int low, int high,
+                      std::function<void(EcuSimulator& ecu, int value)> set) {
+    return {name, "N", help, [=](EcuSimulator& ecu, const std::string& argument) -> std::string {
+                int value = 0;
+                if (!parseInt(argument, value, low, high)) {
+                    return std::string("error: ") + name + " needs a number from " + std::to_string(low) + " to " +
+                           std::to_string(high);
+                }
+                set(ecu, value);
+                return std::string("ok: ") + name + " " + argument;
+            }};
+}
+
 std::string failOrRecover(EcuSimulator& ecu, const std::string& command, const std::string& argument) {
     if (command == "recover" && argument == "all") {
         ecu.Failures().ClearAll();
@@ -63,13 +77,8 @@ const std::vector<Command>& commands() {
              ecu.Stream().RestartScenario();
              return "ok: restart " + ecu.Stream().ScenarioName();
          }},
-        {"sensors", "N", "fitted sensors, 1 to 16",
-         [](EcuSimulator& ecu, const std::string& argument) -> std::string {
-             int count = 0;
-             if (!parseInt(argument, count, 1, 16)) return "error: sensors needs a number from 1 to 16";
-             ecu.Stream().SetSensorCount(count);
-             return "ok: sensors " + argument;
-         }},
+        numberCommand("sensors", "fitted sensors, 1 to 16", 1, 16,
+                      [](EcuSimulator& ecu, int count) { ecu.Stream().SetSensorCount(count); }),
         {"mounting", "FACE", "the face of the box that is up: upright, side, upside-down",
          [](EcuSimulator& ecu, const std::string& argument) -> std::string {
              const auto mounting = MountingNamed(argument);
@@ -77,44 +86,26 @@ const std::vector<Command>& commands() {
              ecu.Stream().SetMounting(*mounting);
              return "ok: mounting " + argument;
          }},
-        {"rate", "N", "live records a second, 0 to 1000",
-         [](EcuSimulator& ecu, const std::string& argument) -> std::string {
-             int rate = 0;
-             if (!parseInt(argument, rate, 0, 1000)) return "error: rate needs a number from 0 to 1000";
-             ecu.Stream().SetRate(rate);
-             return "ok: rate " + argument;
-         }},
-        {"error-log", "N", "the error log becomes N made-up entries (0 to 10000)",
-         [](EcuSimulator& ecu, const std::string& argument) -> std::string {
-             int count = 0;
-             if (!parseInt(argument, count, 0, kMostErrorLogEntries)) return "error: error-log needs 0 to 10000";
-             ecu.Store().SetErrorLog(ErrorLogEntries(count, ecu.Options().startCount));
-             return "ok: error-log " + argument;
-         }},
+        numberCommand("rate", "live records a second, 0 to 1000", 0, 1000,
+                      [](EcuSimulator& ecu, int rate) { ecu.Stream().SetRate(rate); }),
+        numberCommand("error-log", "the error log becomes N made-up entries (0 to 10000)", 0, kMostErrorLogEntries,
+                      [](EcuSimulator& ecu, int count) {
+                          ecu.Store().SetErrorLog(ErrorLogEntries(count, ecu.Options().startCount));
+                      }),
         {"elm-data", "none|fitted", "what GETELM answers: no ELM data, or the fitted sensors' positions",
          [](EcuSimulator& ecu, const std::string& argument) -> std::string {
              if (argument != "none" && argument != "fitted") return "error: elm-data is none or fitted";
              ecu.Store().SetElmData(ElmData(argument == "fitted" ? ecu.Stream().SensorCount() : 0));
              return "ok: elm-data " + argument;
          }},
-        {"elm-counter-off-at", "R", "the restart (1 to 5) at which elm-counter-off is one off",
-         [](EcuSimulator& ecu, const std::string& argument) -> std::string {
-             int restart = 0;
-             if (!parseInt(argument, restart, 1, 5)) return "error: elm-counter-off-at needs 1 to 5";
-             ecu.Stream().SetElmCounterOffAt(restart);
-             return "ok: elm-counter-off-at " + argument;
-         }},
+        numberCommand("elm-counter-off-at", "the restart (1 to 5) at which elm-counter-off is one off", 1, 5,
+                      [](EcuSimulator& ecu, int restart) { ecu.Stream().SetElmCounterOffAt(restart); }),
         {"fail", "MODE[:N]", "switch a failure mode on",
          [](EcuSimulator& ecu, const std::string& argument) { return failOrRecover(ecu, "fail", argument); }},
         {"recover", "MODE|all", "switch a failure mode off, or all of them",
          [](EcuSimulator& ecu, const std::string& argument) { return failOrRecover(ecu, "recover", argument); }},
-        {"slow-ms", "N", "the delay of the slow mode when none is given with it",
-         [](EcuSimulator& ecu, const std::string& argument) -> std::string {
-             int delay = 0;
-             if (!parseInt(argument, delay, 0, 3600000)) return "error: slow-ms needs a number";
-             ecu.Failures().SetDefault(Failure::Slow, delay);
-             return "ok: slow-ms " + argument;
-         }},
+        numberCommand("slow-ms", "the delay of the slow mode when none is given with it", 0, 3600000,
+                      [](EcuSimulator& ecu, int delay) { ecu.Failures().SetDefault(Failure::Slow, delay); }),
         {"status", "", "the simulator's state",
          [](EcuSimulator& ecu, const std::string&) { return "ok: " + ecu.Describe(); }},
         {"quit", "", "end the simulator",

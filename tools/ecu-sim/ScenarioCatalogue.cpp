@@ -5,6 +5,7 @@
 
 #include "CalibrationScenario.h"
 #include "ClearanceScenario.h"
+#include "DiagnosticScenario.h"
 #include "ElmScenario.h"
 #include "IdleScenario.h"
 #include "SpeedAndTurnScenario.h"
@@ -70,6 +71,8 @@ const std::vector<Entry>& catalogue() {
         {"elm-counter-off", "counter one high at restart 3 (--elm-counter-off-at): environment changed",
          maker<ElmScenario>(Elm::CounterOff)},
         {"elm-no-ack", "UDSON never acknowledged: fails, system not responding", maker<ElmScenario>(Elm::NoAck)},
+        {"diagnostic", "every field moving, BigT above 99999999 while creeping; for diagnostic mode",
+         maker<DiagnosticScenario>()},
     };
     return entries;
 }
