@@ -25,25 +25,26 @@ Options:
   --ports-folder DIR  link in DIR instead of <Documents>/Oriel Vantage/Ports
   --serial N          serial number in the identity line (default 1234)
   --firmware TEXT     firmware version in the identity line (default 1.06)
+  --older-than IMAGE  report the firmware version of the image file IMAGE less 0.01, so
+                      that the tool offers its update (e.g. Firmware/K417_FW beside it)
   --start-count N     start count in the identity line (default 57; 0 = never identified)
   --rate N            live records a second after UDSON, up to 1000 (default 10)
   --heartbeat-ms N    heartbeat period after HBON (default 1000)
   --scenario NAME     the live data scenario to start with (default idle; see below)
   --sensors N         fitted sensors, S1 to S<N>, 1 to 16 (default 6); the others read 253
+  --mounting FACE     the face of the ECU's box that is up: upright, side, upside-down
+                      (default upright; the calibration scenarios set it too)
   --elm-data WHAT     what GETELM answers: none (default, all 0xFF) or fitted (the fitted
                       sensors' positions); a whole run of the elm scenario stores them too
   --elm-counter-off-at R  the restart, 1 to 5, at which elm-counter-off is one off (default 3)
-  --mounting FACE     the face of the ECU's box that is up: upright, side, upside-down
-                      (default upright; the calibration scenarios set it too)
-  --download-mode     start in download mode: "ver" is answered "DL"
-  --download-baud N   the line's rate in download mode, both ways (default 19200, so that
-                      an upload takes as long as with the ECU; 0 = as fast as possible)
-  --older-than IMAGE  report the firmware version of the image file IMAGE less 0.01, so
-                      that the tool offers its update (e.g. Firmware/K417_FW beside it)
-  --pace              send no faster than a 19200-baud line
   --error-log N       the error log holds N made-up entries, 0 to 10000 (default 25;
                       entry 0 has error code 7, speed 12.5, triggers 3)
   --error-log-file F  the error log is the bytes of file F, as they are
+  --download-mode     start in download mode: "ver" is answered "DL"
+  --download-baud N   the line's rate in download mode, both ways (default 19200, so that
+                      an upload takes as long as with the ECU; 0 = as fast as possible)
+  --pace              send no faster than a 19200-baud line out of download mode too
+                      (about 5 live records a second fit in it)
   --fail MODE[:N]     start with a failure mode (repeatable; see below)
   --slow-ms N         the delay of "slow" when no N is given with it (default 4000)
   -h, --help          this text

@@ -36,7 +36,7 @@ const std::vector<Entry>& catalogue() {
     using Elm = ElmScenario::Variant;
     static const std::vector<Entry> entries{
         {"idle", "standing, nothing near the sensors, no input active (the default)", maker<IdleScenario>()},
-        {"walkthrough", "a hand over each sensor, front to back, 8 records each from record 10: passes",
+        {"walkthrough", "a hand over each sensor in turn, 8 records each from record 10: passes",
          maker<WalkthroughScenario>(Walk::InOrder)},
         {"walkthrough-wrong-order", "the same with sensors 3 and 4 swapped (order 1 2 4 3 ...): fails",
          maker<WalkthroughScenario>(Walk::OutOfOrder)},
@@ -64,14 +64,14 @@ const std::vector<Entry>& catalogue() {
          maker<SpeedAndTurnScenario>(Drive::WrongWay)},
         {"speed-turn-b7-fault", "LittleT below 48000 once moving: fails, asking to check B7",
          maker<SpeedAndTurnScenario>(Drive::B7Fault)},
-        {"elm", "after each UDS restart: positions 40 and 80 cm, counter 140 + restart - 1: passes",
+        {"elm", "after each UDS restart: 40 and 80 cm, counter 140 + restart - 1: passes",
          maker<ElmScenario>(Elm::Passing)},
         {"elm-late-sensor", "the last sensor answers only from record 20: fails, sensors changed",
          maker<ElmScenario>(Elm::LateSensor)},
-        {"elm-counter-off", "counter one high at restart 3 (--elm-counter-off-at): environment changed",
+        {"elm-counter-off", "counter one high at restart 3 (--elm-counter-off-at): fails",
          maker<ElmScenario>(Elm::CounterOff)},
         {"elm-no-ack", "UDSON never acknowledged: fails, system not responding", maker<ElmScenario>(Elm::NoAck)},
-        {"diagnostic", "every field moving, BigT above 99999999 while creeping; for diagnostic mode",
+        {"diagnostic", "every field moving, BigT over 99999999 while creeping (diagnostic mode)",
          maker<DiagnosticScenario>()},
     };
     return entries;
