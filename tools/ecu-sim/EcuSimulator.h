@@ -61,7 +61,7 @@ public:
     /// The line drops: what was queued either way is lost, and the terminal is to be closed.
     void DropLink();
     /// Whether the line dropped since the last call.
-    bool TakeLinkDrop();
+    [[nodiscard]] bool TakeLinkDrop();
 
 private:
     void addStandardCommands();

@@ -17,6 +17,6 @@ std::string ErrorLogEntries(int count, std::int32_t bootCount);
 
 /// The whole of a file, sent as the error log as it is (any length); nothing when it cannot
 /// be read or is longer than 10000 entries.
-std::optional<std::string> ReadErrorLogFile(const std::string& path);
+[[nodiscard]] std::optional<std::string> ReadErrorLogFile(const std::string& path);
 
 }  // namespace oriel::sim

@@ -32,7 +32,7 @@ struct FailureSetting {
 };
 
 /// "silent", "slow:2500"; nothing for an unknown name or a bad number.
-std::optional<FailureSetting> ParseFailure(const std::string& text);
+[[nodiscard]] std::optional<FailureSetting> ParseFailure(const std::string& text);
 const char* FailureName(Failure failure);
 /// The names with their meaning, one a line, for the help text.
 std::string FailureHelp();

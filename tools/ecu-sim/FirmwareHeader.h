@@ -24,9 +24,9 @@ struct FirmwareHeader {
 };
 
 /// The version text of the image file at `path`; nothing when it cannot be read.
-std::optional<std::string> ReadImageVersion(const std::string& path);
+[[nodiscard]] std::optional<std::string> ReadImageVersion(const std::string& path);
 
 /// A version one hundredth below `version` ("1.06" gives "1.05"); nothing when there is none.
-std::optional<std::string> VersionBelow(const std::string& version);
+[[nodiscard]] std::optional<std::string> VersionBelow(const std::string& version);
 
 }  // namespace oriel::sim

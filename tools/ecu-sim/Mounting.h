@@ -13,7 +13,7 @@ enum class Mounting {
 };
 
 /// "upright", "side", "upside-down".
-std::optional<Mounting> MountingNamed(const std::string& name);
+[[nodiscard]] std::optional<Mounting> MountingNamed(const std::string& name);
 const char* MountingName(Mounting mounting);
 
 }  // namespace oriel::sim

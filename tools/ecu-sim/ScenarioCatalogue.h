@@ -9,7 +9,7 @@
 namespace oriel::sim {
 
 /// The scenario of this name; nullptr for a name not in the catalogue.
-std::unique_ptr<LiveDataScenario> MakeScenario(const std::string& name);
+[[nodiscard]] std::unique_ptr<LiveDataScenario> MakeScenario(const std::string& name);
 
 /// Every scenario with what it does, one a line, for the help text.
 std::string ScenarioHelp();

@@ -34,7 +34,7 @@ struct SimulatorOptions {
 };
 
 /// The options, or nothing with `error` set ("" when --help was asked for).
-std::optional<SimulatorOptions> ParseOptions(const std::vector<std::string>& arguments, std::string& error);
+[[nodiscard]] std::optional<SimulatorOptions> ParseOptions(const std::vector<std::string>& arguments, std::string& error);
 
 /// The --help text.
 std::string HelpText();

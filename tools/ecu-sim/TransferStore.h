@@ -16,9 +16,9 @@ public:
     TransferStore(int sensorCount, const std::string& firmwareVersion, std::int32_t startCount);
 
     /// Checks a configuration block (520-byte record + CRC-32/MPEG-2) and keeps it when good.
-    BlockCheck StoreConfiguration(std::string_view block);
+    [[nodiscard]] BlockCheck StoreConfiguration(std::string_view block);
     /// Checks an installation log block (228-byte record + check value) and keeps it when good.
-    BlockCheck StoreInstallationLog(std::string_view block);
+    [[nodiscard]] BlockCheck StoreInstallationLog(std::string_view block);
 
     /// The configuration block as it travels: the record and its check value.
     const std::string& Configuration() const { return configuration_; }
@@ -33,7 +33,7 @@ public:
     int InstallationLogExports() const { return installationLogExports_; }
 
     /// A block of `recordSize` bytes followed by the check value of those bytes.
-    static BlockCheck Check(std::string_view block, std::size_t recordSize);
+    [[nodiscard]] static BlockCheck Check(std::string_view block, std::size_t recordSize);
 
 private:
     static BlockCheck store(std::string_view block, std::size_t recordSize, std::string& kept, int& exports);
