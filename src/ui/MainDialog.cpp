@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "program/DataFiles.h"
 #include "program/ProgramTitle.h"
+#include "program/SoundEffects.h"
 #include "resources/ControlIds.h"
 #include "ui/AboutDialogs.h"
 #include "ui/InstallationStart.h"
