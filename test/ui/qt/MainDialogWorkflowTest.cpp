@@ -10,6 +10,7 @@
 #include <QTest>
 #include <string>
 
+#include "QtTestSupport.h"
 #include "app/DataFiles.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakePlatform.h"
@@ -39,12 +40,12 @@ protected:
     }
 
     QWidget& widget(int id) {
-        auto* found = qtWindow.findChild<QWidget*>(QStringLiteral("control%1").arg(id));
+        QWidget* found = controlWidget(qtWindow, id);
         EXPECT_NE(found, nullptr) << id;
         return *found;
     }
     QAction& menuItem(int id) {
-        auto* found = qtWindow.findChild<QAction*>(QStringLiteral("menuItem%1").arg(id));
+        QAction* found = menuAction(qtWindow, id);
         EXPECT_NE(found, nullptr) << id;
         return *found;
     }
