@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <thread>
 
-#include "QtTestSupport.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FakeSerialDevice.h"
 #include "platform/qt/QtDialogWindow.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtTestSupport.h"
 #include "ui/MainDialog.h"
 #include "ui/MainWindow.h"
 
