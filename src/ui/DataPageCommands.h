@@ -3,14 +3,15 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
-#include "ui/MainWindow.h"
+#include "ui/DataPageContext.h"
 
 namespace oriel {
 
 class DataPageCommands {
 public:
-    explicit DataPageCommands(MainWindow& window) : w_(window) {}
+    explicit DataPageCommands(DataPageContext context) : ctx_(std::move(context)) {}
 
     void VehicleDetails();
     void SensorDetails();
@@ -42,7 +43,7 @@ private:
     /// Saves the installation file; only a failure is shown.
     void saveInstallationFile();
 
-    MainWindow& w_;
+    DataPageContext ctx_;
 };
 
 }  // namespace oriel
