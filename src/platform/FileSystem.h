@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FileResult.h"
+
 namespace oriel {
 
 class FileSystem {
@@ -17,8 +19,8 @@ public:
     virtual bool isFolder(const std::string& path) = 0;
     virtual bool isFile(const std::string& path) = 0;
     /// Opens the file (created when missing, its contents kept), writes `text` at its end and
-    /// flushes it to the disk. False when the file could not be opened or written.
-    virtual bool appendToFile(const std::string& path, std::string_view text) = 0;
+    /// flushes it to the disk. Fails when the file could not be opened or written.
+    virtual FileResult appendToFile(const std::string& path, std::string_view text) = 0;
     /// Up to `maxBytes` bytes from the start of a file; nothing when it cannot be opened.
     virtual std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) = 0;
 
@@ -27,13 +29,13 @@ public:
     // the folder flushed so that the rename itself survives a power cut.
 
     /// Creates the file or empties an existing one, writes every byte and flushes them to the
-    /// disk before returning. False on any failure; a partly written file may be left behind.
-    virtual bool writeFileDurably(const std::string& path, std::string_view bytes) = 0;
+    /// disk before returning. Fails on any failure; a partly written file may be left behind.
+    virtual FileResult writeFileDurably(const std::string& path, std::string_view bytes) = 0;
     /// Renames `from` to `to` in one step, replacing the file at `to` if there is one; both lie
-    /// in the same folder. False when nothing was renamed.
-    virtual bool replaceFile(const std::string& from, const std::string& to) = 0;
+    /// in the same folder. Fails when nothing was renamed.
+    virtual FileResult replaceFile(const std::string& from, const std::string& to) = 0;
     /// Flushes a folder's entries (files created, renamed or removed in it) to the disk.
-    virtual bool flushFolder(const std::string& path) = 0;
+    virtual FileResult flushFolder(const std::string& path) = 0;
     /// False when there was no such file or it could not be removed.
     virtual bool removeFile(const std::string& path) = 0;
 };

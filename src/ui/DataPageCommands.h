@@ -3,14 +3,15 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
-#include "ui/MainWindow.h"
+#include "ui/DataPageContext.h"
 
 namespace oriel {
 
 class DataPageCommands {
 public:
-    explicit DataPageCommands(MainWindow& window) : w_(window) {}
+    explicit DataPageCommands(DataPageContext context) : ctx_(std::move(context)) {}
 
     void VehicleDetails();
     void SensorDetails();
@@ -37,12 +38,12 @@ private:
     void setUpAndRefresh(bool vehicle);
     /// An accepted page's fields greyed, with Edit Data offered.
     void greyIfLocked(bool vehicle);
-    /// Shows the text that a save of the installation file returned; a failure in red.
-    void showInstallationSave(const std::string& text);
+    /// The fitter's words for a save of the installation file; a failure in red.
+    void showInstallationSave(const FileResult& saved);
     /// Saves the installation file; only a failure is shown.
     void saveInstallationFile();
 
-    MainWindow& w_;
+    DataPageContext ctx_;
 };
 
 }  // namespace oriel

@@ -1,4 +1,5 @@
 #include "program/DataFiles.h"
+#include "program/SoundEffects.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

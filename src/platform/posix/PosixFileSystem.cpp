@@ -6,10 +6,18 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/posix/UniqueFd.h"
 
 namespace oriel {
+
+namespace {
+
+/// The step that failed and the system's words for errno.
+FileResult failure(const std::string& step) { return FileResult::failed(step + ": " + std::strerror(errno)); }
+
+}  // namespace
 
 bool PosixFileSystem::createFolder(const std::string& path) {
     return ::mkdir(path.c_str(), 0755) == 0;
@@ -25,12 +33,13 @@ bool PosixFileSystem::isFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool PosixFileSystem::appendToFile(const std::string& path, std::string_view text) {
+FileResult PosixFileSystem::appendToFile(const std::string& path, std::string_view text) {
     UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
-    if (!fd) return false;
-    if (!writeAll(fd.get(), text)) return false;
+    if (!fd) return failure("open " + path);
+    if (!writeAll(fd.get(), text)) return failure("write " + path);
     // Written through to the disk, so that a report survives a flat battery.
-    return ::fsync(fd.get()) == 0;
+    if (::fsync(fd.get()) != 0) return failure("fsync " + path);
+    return FileResult::done();
 }
 
 std::optional<std::string> PosixFileSystem::readFile(const std::string& path, std::size_t maxBytes) {
@@ -49,27 +58,29 @@ std::optional<std::string> PosixFileSystem::readFile(const std::string& path, st
     return content;
 }
 
-bool PosixFileSystem::writeFileDurably(const std::string& path, std::string_view bytes) {
+FileResult PosixFileSystem::writeFileDurably(const std::string& path, std::string_view bytes) {
     // O_NOFOLLOW: the file written is always a file of its own, never one a link points to.
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
-    if (!fd) return false;
-    if (!writeAll(fd.get(), bytes)) return false;
-    if (::fsync(fd.get()) != 0) return false;
+    if (!fd) return failure("open " + path);
+    if (!writeAll(fd.get(), bytes)) return failure("write " + path);
+    if (::fsync(fd.get()) != 0) return failure("fsync " + path);
     // A network or full file system may only report a failed write when the file is closed.
-    return ::close(fd.release()) == 0;
+    if (::close(fd.release()) != 0) return failure("close " + path);
+    return FileResult::done();
 }
 
-bool PosixFileSystem::replaceFile(const std::string& from, const std::string& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0;
+FileResult PosixFileSystem::replaceFile(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return failure("rename " + from + " to " + to);
+    return FileResult::done();
 }
 
-bool PosixFileSystem::flushFolder(const std::string& path) {
+FileResult PosixFileSystem::flushFolder(const std::string& path) {
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd) return false;
-    if (::fsync(fd.get()) == 0) return true;
+    if (!fd) return failure("open folder " + path);
     // Some file systems (network and FUSE mounts) have no folder entries to flush and refuse the
     // call; the rename before it has still taken place there.
-    return errno == EINVAL || errno == ENOTSUP;
+    if (::fsync(fd.get()) == 0 || errno == EINVAL || errno == ENOTSUP) return FileResult::done();
+    return failure("fsync folder " + path);
 }
 
 bool PosixFileSystem::removeFile(const std::string& path) {
