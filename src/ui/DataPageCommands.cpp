@@ -1,6 +1,7 @@
 #include "ui/DataPageCommands.h"
 
 #include "installation/FileWarnings.h"
+#include "session/ModalOpenScope.h"
 #include "ui/FileChoice.h"
 
 namespace oriel {
@@ -12,6 +13,13 @@ constexpr const char* kEditDataQuestionEnd =
 
 }  // namespace
 
+DataPageCommands::DataPage DataPageCommands::page(bool vehicle) {
+    if (vehicle) {
+        return {ctx_.vehicleForm, FileType::Vehicle, MODE_VEHICLE_PAGE, "vehicle", &InstallationRecord::vehicleDataStatus};
+    }
+    return {ctx_.sensorForm, FileType::Sensor, MODE_SENSOR_PAGE, "sensor", &InstallationRecord::sensorDataStatus};
+}
+
 void DataPageCommands::showPageControls(bool vehicle) {
     PageControls& pages = ctx_.view.pages();
     pages.ShowVehicleControls(vehicle);
@@ -20,13 +28,9 @@ void DataPageCommands::showPageControls(bool vehicle) {
 }
 
 void DataPageCommands::setUpAndRefresh(bool vehicle) {
-    if (vehicle) {
-        ctx_.vehicleForm.setUpControls();
-        ctx_.vehicleForm.refreshVehicleEditor();
-    } else {
-        ctx_.sensorForm.setUpControls();
-        ctx_.sensorForm.refreshSensorEditor();
-    }
+    DataPageEditor& form = page(vehicle).form;
+    form.setUpControls();
+    form.refresh();
 }
 
 void DataPageCommands::greyIfLocked(bool vehicle) {
@@ -85,13 +89,12 @@ void DataPageCommands::RestoreVehiclePage() {
 }
 
 void DataPageCommands::Open() {
-    ctx_.session.modalOpen = true;
+    ModalOpenScope boxOpen(ctx_.session.modalOpen);
     const bool vehicle = ctx_.workflow.vehiclePage;
-    ctx_.session.mode = vehicle ? MODE_VEHICLE_PAGE : MODE_SENSOR_PAGE;
-    const auto path = ShowFileDialog(ctx_.dialogs, ctx_.files, ctx_.paths,
-                                     vehicle ? FileType::Vehicle : FileType::Sensor, false);
+    ctx_.session.mode = page(vehicle).mode;
+    const auto path = ShowFileDialog(ctx_.dialogs, ctx_.files, ctx_.paths, page(vehicle).fileType, false);
     if (path) {
-        ctx_.session.modalOpen = false;
+        boxOpen.release();
         if (vehicle) {
             (void)LoadVehicleFile(*path);
         } else {
@@ -101,56 +104,41 @@ void DataPageCommands::Open() {
     } else {
         showDataNotLoaded(ctx_.dialogs, vehicle);
     }
-    ctx_.session.modalOpen = false;
 }
 
 void DataPageCommands::SaveAs() {
     const std::int32_t mode = ctx_.session.mode;
     if (mode == MODE_VEHICLE_PAGE) ctx_.workflow.vehiclePage = true;
     if (mode == MODE_SENSOR_PAGE) ctx_.workflow.vehiclePage = false;
-    ctx_.session.modalOpen = true;
-    const bool vehicle = ctx_.workflow.vehiclePage;
-    DataPageEditor& form = vehicle ? static_cast<DataPageEditor&>(ctx_.vehicleForm) : ctx_.sensorForm;
-    const auto path = ShowFileDialog(ctx_.dialogs, ctx_.files, ctx_.paths,
-                                     vehicle ? FileType::Vehicle : FileType::Sensor, true);
+    ModalOpenScope boxOpen(ctx_.session.modalOpen);
+    const DataPage shown = page(ctx_.workflow.vehiclePage);
+    const std::string noun = shown.noun;
+    const auto path = ShowFileDialog(ctx_.dialogs, ctx_.files, ctx_.paths, shown.fileType, true);
     if (!path) {
-        showWarningBox(ctx_.dialogs, "Error Saving Data",
-                       vehicle ? "The vehicle data has not been saved." : "The sensor data has not been saved.");
-    } else if (!form.saveToFile(*path)) {
-        ctx_.view.ShowStatusMessage(true, vehicle ? "The vehicle file could not be saved."
-                                                : "The sensor file could not be saved.");
+        showWarningBox(ctx_.dialogs, "Error Saving Data", "The " + noun + " data has not been saved.");
+    } else if (!shown.form.saveToFile(*path)) {
+        ctx_.view.ShowStatusMessage(true, "The " + noun + " file could not be saved.");
     } else {
-        ctx_.view.ShowStatusMessage(false, vehicle ? "The vehicle data has been saved."
-                                                 : "The sensor data has been saved.");
-        ctx_.view.ShowFilePanel(false, form.fileName());
+        ctx_.view.ShowStatusMessage(false, "The " + noun + " data has been saved.");
+        ctx_.view.ShowFilePanel(false, shown.form.fileName());
         // A complete page that now has its file is accepted at once, without another Enter.
-        if (vehicle) {
-            ctx_.vehicleForm.refreshVehicleEditor();
-        } else {
-            ctx_.sensorForm.refreshSensorEditor();
-        }
+        shown.form.refresh();
     }
-    const InstallationRecord record = ctx_.record.snapshot();
-    if ((vehicle ? record.vehicleDataStatus : record.sensorDataStatus) == TEST_SUCCESS) form.lock();
+    if (ctx_.record.snapshot().*shown.status == TEST_SUCCESS) shown.form.lock();
     saveInstallationFile();
-    ctx_.session.modalOpen = false;
 }
 
 void DataPageCommands::ResetForm() {
     const bool vehicle = ctx_.workflow.vehiclePage;
     DiagramView& diagram = ctx_.view.diagram();
-    ctx_.session.mode = vehicle ? MODE_VEHICLE_PAGE : MODE_SENSOR_PAGE;
+    ctx_.session.mode = page(vehicle).mode;
     diagram.ClearDiagramArea();
-    DataPageEditor& form = vehicle ? static_cast<DataPageEditor&>(ctx_.vehicleForm) : ctx_.sensorForm;
+    DataPageEditor& form = page(vehicle).form;
     form.clearData();
     form.setUpControls();
     ctx_.applyModeLayout();
-    if (vehicle) {
-        ctx_.vehicleForm.refreshVehicleEditor();
-    } else {
-        ctx_.sensorForm.refreshSensorEditor();
-        diagram.DrawDistanceScale();
-    }
+    form.refresh();
+    if (!vehicle) diagram.DrawDistanceScale();
     form.setFileName(kNoFile);
     ctx_.view.ShowFilePanel(false, form.fileName());
 }
@@ -181,10 +169,10 @@ void DataPageCommands::LastConfiguration() {
 }
 
 void DataPageCommands::EditData() {
-    ctx_.session.modalOpen = true;
+    ModalOpenScope boxOpen(ctx_.session.modalOpen);
     const bool vehicle = ctx_.vehiclePageCurrent();
     const std::string question = std::string("Are you sure you want to edit the ") +
-                                 (vehicle ? "vehicle" : "sensor") + " details?" + kEditDataQuestionEnd;
+                                 page(vehicle).noun + " details?" + kEditDataQuestionEnd;
     const MessageResult answer = ctx_.dialogs.showMessageBox({
         .caption = "Edit Data Warning",
         .text = question,
@@ -199,7 +187,6 @@ void DataPageCommands::EditData() {
             ctx_.sensorForm.unlockForEditing();
         }
     }
-    ctx_.session.modalOpen = false;
 }
 
 void DataPageCommands::showInstallationSave(const FileResult& saved) {

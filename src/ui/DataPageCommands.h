@@ -32,6 +32,16 @@ public:
     void RestoreVehiclePage();
 
 private:
+    /// What differs between the two pages.
+    struct DataPage {
+        DataPageEditor& form;
+        FileType fileType;
+        std::int32_t mode;
+        const char* noun;  ///< "vehicle" or "sensor", as the page's messages name it
+        std::int32_t InstallationRecord::*status;
+    };
+    DataPage page(bool vehicle);
+
     /// The controls of one page shown, the other's hidden, the File menu enabled.
     void showPageControls(bool vehicle);
     /// The fields of the page, filled from the record and refreshed.

@@ -6,6 +6,7 @@
 #include "program/ProgramTitle.h"
 #include "program/SoundEffects.h"
 #include "resources/ControlIds.h"
+#include "session/ModalOpenScope.h"
 #include "ui/AboutDialogs.h"
 #include "ui/InstallationStart.h"
 
@@ -182,9 +183,8 @@ void MainDialog::dispatch(int id) {
 }
 
 void MainDialog::whileModalOpen(const std::function<void()>& run) {
-    w_.session_.modalOpen = true;
+    ModalOpenScope boxOpen(w_.session_.modalOpen);
     run();
-    w_.session_.modalOpen = false;
 }
 
 void MainDialog::ShowBusyRefusal() {
@@ -227,9 +227,8 @@ void MainDialog::answerPendingClose() {
 bool MainDialog::confirmAndClose() {
     const bool exported = w_.record_.read([](const InstallationRecord& record) { return record.configurationExported; });
     if (!exported) {
-        w_.session_.modalOpen = true;
-        const bool leave = askInstallationIncomplete(w_.platform_.dialogs);
-        w_.session_.modalOpen = false;
+        bool leave = false;
+        whileModalOpen([&] { leave = askInstallationIncomplete(w_.platform_.dialogs); });
         if (!leave) return false;
     }
     endSession();
