@@ -15,6 +15,7 @@ inline constexpr const char* kFileWarningCaption = "File Warning";
 inline constexpr const char* kCouldNotOpenFile = "Could not open file.";
 inline constexpr const char* kInputFileEmpty = "The input file is empty.";
 inline constexpr const char* kInputFileTooLarge = "The input file is too large.";
+inline constexpr const char* kInputFileTooSmall = "The input file is too small.";
 
 inline constexpr const char* kInstallationFileErrorCaption = "Installation File Error";
 inline constexpr const char* kInstallationFileCorrupt = "The installation file is corrupt.";

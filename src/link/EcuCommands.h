@@ -30,6 +30,9 @@ public:
     ConnectResult ConnectToEcu();
     /// Sends "DAQOFF"; when connected, closes the port and ends the connection (true).
     bool DisconnectFromEcu();
+    /// Closes the port and ends the connection of either kind: also one in download mode,
+    /// which DisconnectFromEcu leaves open.
+    void CloseConnection() { endConnection(); }
     /// Sends "DAQPAUSE"; true when it went out whole.
     bool PauseData();
     /// "HBON", "UDSON" (mode 1), "DAQUNPAUSE", 100 ms apart, then heartbeat supervision on.

@@ -40,12 +40,15 @@ InstallationSession::InstallationSession(const SessionServices& services)
                                     platform_.files, platform_.clock, platform_.debug,
                                     paths_.GetDataPath(PATH_AUDIO), paths_.GetDataPath(PATH_FIRMWARE)},
                  ConnectionActions{
-                     .uploadFirmware = [this] { return pending_.UploadFirmware(); },
+                     .uploadFirmware =
+                         [this] { return firmwareUpload_.UploadFirmware() == FirmwareUploadOutcome::Verified; },
                      .enableSendFirmware = [this](bool enabled) {
                          controls_.setMenuItemEnabled(menu_item::SendFirmware, enabled);
                      },
                      .refreshDiagram = [this] { view_.diagram().ClearDiagramArea(); },
                  }),
+      firmwareUpload_(FirmwareUploadServices{link_, platform_.files, platform_.dialogs, view_, platform_.clock,
+                                             platform_.debug, paths_.GetDataPath(PATH_FIRMWARE)}),
       comPorts_(controls_, serial_, link_.state, platform_.files, view_, platform_.debug,
                paths_.GetDataPath(PATH_COM_PORT_CONFIG)),
       vehicleForm_(editorContext(), paths_.GetDataPath(PATH_LAST_VEHICLE_CONFIG)),
@@ -90,6 +93,10 @@ void InstallationSession::PrepareTestScreen() {
 EditorContext InstallationSession::editorContext() {
     return EditorContext{record_, installationFiles_, controls_, view_, editorView_,
                          session_, platform_.dialogs, platform_.debug};
+}
+
+FirmwareCommandContext InstallationSession::firmwareCommandContext() {
+    return FirmwareCommandContext{session_, link_.commands, connection_, view_, platform_.clock};
 }
 
 DataPageContext InstallationSession::dataPageContext() {

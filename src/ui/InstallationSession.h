@@ -10,6 +10,7 @@
 #include "installation/SharedInstallationRecord.h"
 #include "link/EcuConnection.h"
 #include "link/EcuLink.h"
+#include "link/FirmwareUpload.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/DialogWindow.h"
@@ -21,6 +22,7 @@
 #include "session/SessionState.h"
 #include "ui/ComPortSelection.h"
 #include "ui/DataPageContext.h"
+#include "ui/FirmwareCommandContext.h"
 #include "ui/MainWindowEditorView.h"
 #include "ui/PendingFeatures.h"
 #include "view/MainWindowView.h"
@@ -79,6 +81,8 @@ private:
     friend class MainDialog;
 
     EditorContext editorContext();
+    /// The Send Firmware command.
+    FirmwareCommandContext firmwareCommandContext();
 
     Platform& platform_;
     const DataPaths& paths_;
@@ -96,6 +100,7 @@ private:
     TestRunner testRunner_;
     PendingFeatures pending_;
     EcuConnection connection_;
+    FirmwareUpload firmwareUpload_;
     ComPortSelection comPorts_;
     VehicleEditor vehicleForm_;
     SensorEditor sensorForm_;

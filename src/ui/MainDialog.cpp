@@ -8,6 +8,7 @@
 #include "resources/ControlIds.h"
 #include "session/ModalOpenScope.h"
 #include "ui/AboutDialogs.h"
+#include "ui/FirmwareCommands.h"
 #include "ui/InstallationStart.h"
 
 namespace oriel {
@@ -163,7 +164,7 @@ void MainDialog::dispatch(int id) {
         case menu_item::GetConfig: pending.GetConfig(); break;
         case menu_item::GetInstallationLog: pending.GetInstallationLog(); break;
         case menu_item::GetErrorLog: pending.GetErrorLog(); break;
-        case menu_item::SendFirmware: pending.SendFirmware(); break;
+        case menu_item::SendFirmware: FirmwareCommands(w_.firmwareCommandContext()).SendFirmware(); break;
         case menu_item::RunElm: pending.RunElm(); break;
         case menu_item::CheckElm: pending.CheckElm(); break;
         case menu_item::DiagnosticMode: pending.DiagnosticMode(); break;

@@ -16,12 +16,6 @@ void PendingFeatures::ExportToEcu() { notAvailable("Export to ECU"); }
 void PendingFeatures::GetConfig() { notAvailable("Fetching the ECU configuration"); }
 void PendingFeatures::GetInstallationLog() { notAvailable("Fetching the installation log"); }
 void PendingFeatures::GetErrorLog() { notAvailable("Fetching the error log"); }
-void PendingFeatures::SendFirmware() { notAvailable("Sending firmware"); }
-
-bool PendingFeatures::UploadFirmware() {
-    notAvailable("The firmware upload");
-    return false;
-}
 
 void PendingFeatures::RunElm() { notAvailable("Run ELM"); }
 void PendingFeatures::CheckElm() { notAvailable("Check ELM"); }

@@ -25,9 +25,6 @@ public:
     void GetConfig();
     void GetInstallationLog();
     void GetErrorLog();
-    void SendFirmware();
-    /// The upload that an ECU in download mode asks for on Connect; false, as nothing was sent.
-    bool UploadFirmware();
 
     // The ELM and Help menus.
     void RunElm();

@@ -8,23 +8,12 @@
 
 #include "EcuSimulator.h"
 #include "FirmwareHeader.h"
-#include "LittleEndian.h"
-#include "installation/Crc32.h"
+#include "support/FirmwareImages.h"
 
 namespace oriel::sim {
 namespace {
 
-/// An image with a body of `bodyLength` bytes and the version text `version`.
-std::string firmwareImage(std::size_t bodyLength, const std::string& version = "1.07") {
-    std::string body(bodyLength, '\0');
-    for (std::size_t i = 0; i < bodyLength; ++i) body[i] = static_cast<char>(i * 13 + i / 251);
-    std::string header(kFirmwareHeaderSize, '\0');
-    PutText(header, 0, "K417", 4);
-    PutU32(header, 8, static_cast<std::uint32_t>(bodyLength));
-    PutU32(header, 12, crc32Mpeg2(body));
-    PutText(header, 16, version, 16);
-    return header + std::string(kFirmwareBodyOffset - kFirmwareHeaderSize, '\xff') + body;
-}
+using test_data::firmwareImage;
 
 struct Acknowledgement {
     std::string keyword;

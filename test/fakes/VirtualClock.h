@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "platform/Clock.h"
 
@@ -16,12 +18,16 @@ public:
     std::int64_t monotonicMs() override { return nowMs_.load(); }
 
     void advanceMs(std::int64_t milliseconds) { nowMs_ += milliseconds; }
+    /// Called with the new time after every wait, e.g. for a fake peer to answer when its
+    /// answer is due. Set it before the clock is used by other threads.
+    void afterEachWait(std::function<void(std::int64_t nowMs)> hook) { afterEachWait_ = std::move(hook); }
     /// The total of every wait asked for so far.
     std::int64_t sleptMs() const { return sleptMs_.load(); }
     void setLocalTime(const LocalDateTime& time) { localTime_ = time; }
     void setFileTime(std::uint64_t fileTime) { fileTime_ = fileTime; }
 
 private:
+    std::function<void(std::int64_t)> afterEachWait_;
     std::atomic<std::int64_t> nowMs_{1'000'000};
     std::atomic<std::int64_t> sleptMs_{0};
     LocalDateTime localTime_{2026, 12, 12, 10, 30, 0, 0, 6};

@@ -98,7 +98,6 @@ TEST_F(CommandTest, CommandsOfLaterVersionsSayTheyAreNotAvailable) {
         {menu_item::GetConfig, "Fetching the ECU configuration"},
         {menu_item::GetInstallationLog, "Fetching the installation log"},
         {menu_item::GetErrorLog, "Fetching the error log"},
-        {menu_item::SendFirmware, "Sending firmware"},
         {menu_item::RunElm, "Run ELM"},
         {menu_item::CheckElm, "Check ELM"},
         {menu_item::DiagnosticMode, "Diagnostic mode"},
