@@ -1,6 +1,7 @@
 #include "link/FirmwareUpload.h"
 
 #include <atomic>
+#include <cassert>
 #include <cstdio>
 
 #include "installation/FileWarnings.h"
@@ -65,6 +66,7 @@ bool awaitMode(const AcknowledgementWait& wait, std::int64_t limitMs, const std:
 }  // namespace
 
 std::string FirmwareProgressText(std::size_t index, std::size_t blockCount) {
+    assert(index < blockCount && "progress is shown for the full blocks only");
     char text[48];
     std::snprintf(text, sizeof text, "Firmware upload %02d%% complete",
                   static_cast<int>(100 * (index + 1) / blockCount));
