@@ -50,7 +50,7 @@ void BM_InterpretLines(benchmark::State& state) {
     for (int n = 0; n < lines; ++n) chunk += liveLine(n) + "\n";
     chunk += "HB\n";
     SessionState session;
-    session.mode = 1;
+    session.mode = MODE_IDLE;
     LinkState link;
     UdsDataRecord identity;
     DecodingSink sink;

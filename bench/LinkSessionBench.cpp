@@ -116,7 +116,7 @@ bool measureLatency(const std::string& portsFolder, int samples) {
     }
     ToolSide tool(portsFolder);
     if (!tool.device.open(kPort).opened) return false;
-    tool.session.mode = 1;
+    tool.session.mode = MODE_IDLE;
     RecordTaker taker(tool.link.mailbox);
 
     std::mt19937 random(7);

@@ -1,8 +1,8 @@
 #include "app/Startup.h"
 
-#include "app/DataFiles.h"
 #include "app/DisplayCheck.h"
-#include "app/ProgramTitle.h"
+#include "program/DataFiles.h"
+#include "program/ProgramTitle.h"
 
 namespace oriel {
 

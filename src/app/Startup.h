@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "app/DataPaths.h"
 #include "platform/Platform.h"
+#include "program/DataPaths.h"
 
 namespace oriel {
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "app/DataPaths.h"
 #include "app/Startup.h"
 #include "platform/Platform.h"
 #include "platform/TracedDialogs.h"
@@ -23,6 +22,7 @@
 #include "platform/qt/QtResources.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtShell.h"
+#include "program/DataPaths.h"
 #include "ui/MainDialog.h"
 #include "ui/MainWindow.h"
 

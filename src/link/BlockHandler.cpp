@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "link/BlockFraming.h"
-#include "link/LinkModes.h"
+#include "session/Mode.h"
 
 namespace oriel {
 

@@ -8,7 +8,7 @@
 #include "link/ReceivedBlock.h"
 #include "platform/DebugOutput.h"
 #include "platform/Dialogs.h"
-#include "ui/view/SessionState.h"
+#include "session/SessionState.h"
 
 namespace oriel {
 

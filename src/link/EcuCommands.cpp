@@ -1,6 +1,6 @@
 #include "link/EcuCommands.h"
 
-#include "link/LinkModes.h"
+#include "session/Mode.h"
 
 namespace oriel {
 

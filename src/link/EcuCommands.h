@@ -9,7 +9,7 @@
 #include "link/SerialPort.h"
 #include "platform/Clock.h"
 #include "platform/DebugOutput.h"
-#include "ui/view/SessionState.h"
+#include "session/SessionState.h"
 
 namespace oriel {
 

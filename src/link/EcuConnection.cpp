@@ -5,8 +5,8 @@
 #include "installation/NumberText.h"
 #include "link/ConnectionBoxes.h"
 #include "link/FirmwareFileVersion.h"
-#include "link/LinkModes.h"
 #include "link/PortList.h"
+#include "session/Mode.h"
 
 namespace oriel {
 

@@ -13,7 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
 #include "platform/Sound.h"
-#include "ui/view/StatusView.h"
+#include "view/StatusView.h"
 
 namespace oriel {
 

@@ -1,7 +1,7 @@
 #include "link/LineInterpreter.h"
 
-#include "link/LinkModes.h"
 #include "link/RecordDecoding.h"
+#include "session/Mode.h"
 
 namespace oriel {
 
@@ -64,17 +64,17 @@ void LineInterpreter::InterpretLines(std::string_view chunk) {
         }
 
         if (startsWith(line, "HB")) {
-            if (mode != MODE_CONFIG_SENT && mode != MODE_LOG_SENT) heartbeat(mode);
+            if (!IsExportAwaitingAnswer(mode)) heartbeat(mode);
             continue;
         }
 
-        if (!LiveRecordsSuspended(mode)) liveRecords_.HandOver(line);
+        if (!IsUdsExchange(mode)) liveRecords_.HandOver(line);
     }
 }
 
 void LineInterpreter::heartbeat(std::int32_t mode) {
     // During a firmware transfer the ECU's heartbeats do not count.
-    if (mode >= MODE_DOWNLOAD_READY && mode <= MODE_FIRMWARE_REJECTED) return;
+    if (IsFirmwareTransfer(mode)) return;
     link_.lastHeartbeatMs = clock_.monotonicMs();
 }
 

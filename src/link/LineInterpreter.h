@@ -8,7 +8,7 @@
 #include "link/LiveRecordSink.h"
 #include "link/UdsDataRecord.h"
 #include "platform/Clock.h"
-#include "ui/view/SessionState.h"
+#include "session/SessionState.h"
 
 namespace oriel {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "link/BlockFraming.h"
-#include "link/LinkModes.h"
+#include "session/Mode.h"
 
 namespace oriel {
 
@@ -92,11 +92,11 @@ void ListeningSocketThread::superviseHeartbeat() {
 
 void ListeningSocketThread::heartbeatLost() {
     const std::int32_t mode = services_.session.mode.load();
-    if (mode >= MODE_DOWNLOAD && mode <= MODE_FIRMWARE_LAST_BLOCK_SENT) {
+    if (IsDownloadMode(mode)) {
         services_.debug.debugText("ignore no heartbeat");
         return;
     }
-    if (mode == MODE_ERROR_LOG_REQUESTED || mode == MODE_ERROR_LOG_RECEIVED) {
+    if (IsErrorLogTransfer(mode)) {
         services_.debug.debugText("ignore no heartbeat - getting error logs");
         return;
     }

@@ -1,7 +1,7 @@
 #include "link/RecordMailbox.h"
 
-#include "link/LinkModes.h"
 #include "link/RecordDecoding.h"
+#include "session/Mode.h"
 
 namespace oriel {
 
@@ -10,7 +10,7 @@ void RecordMailbox::HandOver(std::string_view line) {
         std::unique_lock lock(mutex_);
         // `mode` changes without a notification, so the wait looks at it every millisecond.
         while (!recordProcessed_) {
-            if (shutdown_ || LiveRecordsSuspended(mode_.load())) {
+            if (shutdown_ || IsUdsExchange(mode_.load())) {
                 ++dropped_;
                 return;
             }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "app/ProgramTitle.h"
+#include "program/ProgramTitle.h"
 
 namespace oriel {
 

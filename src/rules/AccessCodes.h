@@ -6,7 +6,7 @@
 
 #include "platform/Controls.h"
 #include "rules/EditorView.h"
-#include "ui/view/StatusView.h"
+#include "view/StatusView.h"
 
 namespace oriel {
 

@@ -3,7 +3,7 @@
 #include "resources/ControlIds.h"
 #include "rules/NumberEntry.h"
 #include "rules/RefusalText.h"
-#include "ui/view/TextAreas.h"
+#include "view/TextAreas.h"
 
 namespace oriel {
 

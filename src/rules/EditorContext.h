@@ -7,8 +7,8 @@
 #include "platform/DebugOutput.h"
 #include "platform/Dialogs.h"
 #include "rules/EditorView.h"
-#include "ui/view/SessionState.h"
-#include "ui/view/StatusView.h"
+#include "session/SessionState.h"
+#include "view/StatusView.h"
 
 namespace oriel {
 

@@ -5,7 +5,7 @@
 #include "resources/ControlIds.h"
 #include "resources/ControlRows.h"
 #include "rules/NumberEntry.h"
-#include "ui/view/DiagramGeometry.h"
+#include "view/DiagramGeometry.h"
 
 namespace oriel {
 

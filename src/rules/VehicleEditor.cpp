@@ -8,7 +8,7 @@
 #include "resources/ControlRows.h"
 #include "rules/AccessCodes.h"
 #include "rules/NumberEntry.h"
-#include "ui/view/DiagramGeometry.h"
+#include "view/DiagramGeometry.h"
 
 namespace oriel {
 

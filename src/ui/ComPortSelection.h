@@ -9,7 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/FileSystem.h"
 #include "platform/SerialDevice.h"
-#include "ui/view/StatusView.h"
+#include "view/StatusView.h"
 
 namespace oriel {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "app/DataPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
+#include "program/DataPaths.h"
 
 namespace oriel {
 

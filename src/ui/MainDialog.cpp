@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/AboutDialogs.h"
-#include "app/DataFiles.h"
-#include "app/ProgramTitle.h"
+#include "program/DataFiles.h"
+#include "program/ProgramTitle.h"
 #include "resources/ControlIds.h"
+#include "ui/AboutDialogs.h"
 #include "ui/InstallationStart.h"
 
 namespace oriel {

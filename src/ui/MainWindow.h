@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "app/DataPaths.h"
 #include "fitting_tests/TestRunner.h"
 #include "installation/InstallationFiles.h"
 #include "installation/SharedInstallationRecord.h"
@@ -16,13 +15,14 @@
 #include "platform/DialogWindow.h"
 #include "platform/Platform.h"
 #include "platform/SerialDevice.h"
-#include "rules/MainWindowEditorView.h"
+#include "program/DataPaths.h"
 #include "rules/SensorEditor.h"
 #include "rules/VehicleEditor.h"
+#include "session/SessionState.h"
 #include "ui/ComPortSelection.h"
+#include "ui/MainWindowEditorView.h"
 #include "ui/PendingFeatures.h"
-#include "ui/view/MainWindowView.h"
-#include "ui/view/SessionState.h"
+#include "view/MainWindowView.h"
 
 namespace oriel {
 

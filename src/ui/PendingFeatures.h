@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/view/StatusView.h"
+#include "view/StatusView.h"
 
 namespace oriel {
 

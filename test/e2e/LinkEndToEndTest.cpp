@@ -4,7 +4,7 @@
 
 #include "SimulatedEcuFixture.h"
 #include "installation/InstallationFileFormat.h"
-#include "link/LinkModes.h"
+#include "session/Mode.h"
 
 namespace oriel {
 namespace {

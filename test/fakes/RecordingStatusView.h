@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/view/StatusView.h"
+#include "view/StatusView.h"
 
 namespace oriel::fakes {
 

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <string>
 
-#include "ui/view/SessionState.h"
+#include "session/SessionState.h"
 
 namespace oriel {
 namespace {

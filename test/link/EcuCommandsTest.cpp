@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "LinkFixture.h"
-#include "link/LinkModes.h"
+#include "session/Mode.h"
 
 namespace oriel {
 namespace {

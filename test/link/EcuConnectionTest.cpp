@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "LinkFixture.h"
-#include "link/LinkModes.h"
 #include "link/PortList.h"
+#include "session/Mode.h"
 
 namespace oriel {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fakes/VirtualClock.h"
-#include "link/LinkModes.h"
+#include "session/Mode.h"
 
 namespace oriel {
 namespace {
@@ -41,12 +41,24 @@ TEST_F(LineInterpreterTest, AcknowledgementsMoveTheWaitingModeOnByPrefix) {
         std::int32_t after;
     };
     const Row rows[] = {
-        {27, "HAK", 26},   {28, "BAK", 26},  {29, "FAK", 30},    {30, "VAK", 26},
-        {30, "VNAK", 31},  {16, "ACK", 1},   {16, "NACK", 17},   {19, "ACK", 1},
-        {19, "NACK", 20},  {9, "ACK", 7},    {10, "ACK", 12},    {11, "ACK", 8},
-        {16, "NACK-3", 17},                   // prefix of four characters
-        {11, "ACKNOWLEDGED\r", 8},            // trailing characters allowed
-        {19, "NAK", 19},   {27, "BAK", 27},  {1, "ACK", 1},      {30, "VA", 30},
+        {MODE_FIRMWARE_HEADER_SENT, "HAK", MODE_DOWNLOAD_READY},
+        {MODE_FIRMWARE_BLOCK_SENT, "BAK", MODE_DOWNLOAD_READY},
+        {MODE_FIRMWARE_LAST_BLOCK_SENT, "FAK", MODE_FIRMWARE_RECEIVED},
+        {MODE_FIRMWARE_RECEIVED, "VAK", MODE_DOWNLOAD_READY},
+        {MODE_FIRMWARE_RECEIVED, "VNAK", MODE_FIRMWARE_REJECTED},
+        {MODE_CONFIG_SENT, "ACK", MODE_IDLE},
+        {MODE_CONFIG_SENT, "NACK", MODE_CONFIG_REJECTED},
+        {MODE_LOG_SENT, "ACK", MODE_IDLE},
+        {MODE_LOG_SENT, "NACK", MODE_LOG_REJECTED},
+        {MODE_ELM_RUN_WAITING, "ACK", MODE_ELM_RUN},
+        {MODE_ELM_CHECK_WAITING, "ACK", MODE_ELM_CHECK},
+        {MODE_STREAMING_STOPPED, "ACK", MODE_UDS_OFF_ACKNOWLEDGED},
+        {MODE_CONFIG_SENT, "NACK-3", MODE_CONFIG_REJECTED},  // prefix of four characters
+        {MODE_STREAMING_STOPPED, "ACKNOWLEDGED\r", MODE_UDS_OFF_ACKNOWLEDGED},  // trailing characters allowed
+        {MODE_LOG_SENT, "NAK", MODE_LOG_SENT},
+        {MODE_FIRMWARE_HEADER_SENT, "BAK", MODE_FIRMWARE_HEADER_SENT},
+        {MODE_IDLE, "ACK", MODE_IDLE},
+        {MODE_FIRMWARE_RECEIVED, "VA", MODE_FIRMWARE_RECEIVED},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(interpret(row.before, std::string(row.line) + "\n"), row.after)
@@ -56,21 +68,21 @@ TEST_F(LineInterpreterTest, AcknowledgementsMoveTheWaitingModeOnByPrefix) {
 }
 
 TEST_F(LineInterpreterTest, AnAcknowledgementDiscardsTheRestOfItsChunk) {
-    EXPECT_EQ(interpret(16, "Timestamp:1\nACK\nHB\nTimestamp:2\n"), 1);
+    EXPECT_EQ(interpret(MODE_CONFIG_SENT, "Timestamp:1\nACK\nHB\nTimestamp:2\n"), MODE_IDLE);
     EXPECT_EQ(sink.lines, std::vector<std::string>{"Timestamp:1"});
 }
 
 TEST_F(LineInterpreterTest, OnlyLinesEndedByALineFeedAreHandled) {
-    interpret(1, "Timestamp:1\nTimestamp:2\r\nTimestamp:3");
+    interpret(MODE_IDLE, "Timestamp:1\nTimestamp:2\r\nTimestamp:3");
     EXPECT_EQ(sink.lines, (std::vector<std::string>{"Timestamp:1", "Timestamp:2\r"}));
 }
 
 TEST_F(LineInterpreterTest, WaitingForVersionTakesDlOnlyAsAWholeLine) {
-    EXPECT_EQ(interpret(24, "DL\n"), MODE_DOWNLOAD);
-    EXPECT_EQ(interpret(24, "DLX\n"), 24);  // parsed as an identity without a start count
-    EXPECT_EQ(interpret(24, "DL\r\n"), 24);
-    EXPECT_EQ(interpret(24, "SerialNo::77,Version:1.05,StartCount:0\n"), 24);
-    EXPECT_EQ(interpret(24, "SerialNo::77,Version:1.05,StartCount:3\n"), MODE_IDENTIFIED);
+    EXPECT_EQ(interpret(MODE_VERSION_REQUESTED, "DL\n"), MODE_DOWNLOAD);
+    EXPECT_EQ(interpret(MODE_VERSION_REQUESTED, "DLX\n"), MODE_VERSION_REQUESTED);  // parsed as an identity without a start count
+    EXPECT_EQ(interpret(MODE_VERSION_REQUESTED, "DL\r\n"), MODE_VERSION_REQUESTED);
+    EXPECT_EQ(interpret(MODE_VERSION_REQUESTED, "SerialNo::77,Version:1.05,StartCount:0\n"), MODE_VERSION_REQUESTED);
+    EXPECT_EQ(interpret(MODE_VERSION_REQUESTED, "SerialNo::77,Version:1.05,StartCount:3\n"), MODE_IDENTIFIED);
     EXPECT_EQ(identity.serialNumber, 77);
     EXPECT_EQ(identity.startCount, 3);
     EXPECT_TRUE(sink.lines.empty());
@@ -78,29 +90,29 @@ TEST_F(LineInterpreterTest, WaitingForVersionTakesDlOnlyAsAWholeLine) {
 
 TEST_F(LineInterpreterTest, LinesAfterTheIdentityInTheSameChunkAreStillHandled) {
     link.lastHeartbeatMs = 0;
-    EXPECT_EQ(interpret(24, "SerialNo::1,Version:1.05,StartCount:3\nHB\nTimestamp:4\n"), MODE_IDENTIFIED);
+    EXPECT_EQ(interpret(MODE_VERSION_REQUESTED, "SerialNo::1,Version:1.05,StartCount:3\nHB\nTimestamp:4\n"), MODE_IDENTIFIED);
     EXPECT_EQ(link.lastHeartbeatMs.load(), clock.monotonicMs());
     EXPECT_EQ(sink.lines, std::vector<std::string>{"Timestamp:4"});
 }
 
 TEST_F(LineInterpreterTest, HeartbeatsRefreshTheTimeExceptWhileExchangesIgnoreThem) {
-    for (std::int32_t mode = 0; mode <= 41; ++mode) {
+    for (std::int32_t mode = MODE_INITIALISING; mode <= MODE_ELM_DATA_RECEIVED; ++mode) {
         link.lastHeartbeatMs = 0;
         interpret(mode, "HB\n");
-        const bool ignored = mode == 16 || mode == 19 || (mode >= 26 && mode <= 31);
+        const bool ignored = IsExportAwaitingAnswer(mode) || IsFirmwareTransfer(mode);
         EXPECT_EQ(link.lastHeartbeatMs.load(), ignored ? 0 : clock.monotonicMs()) << "mode " << mode;
     }
     // "HB" followed by more characters is a heartbeat too, except while waiting for "ver".
     link.lastHeartbeatMs = 0;
-    interpret(1, "HB 12\n");
+    interpret(MODE_IDLE, "HB 12\n");
     EXPECT_EQ(link.lastHeartbeatMs.load(), clock.monotonicMs());
     EXPECT_TRUE(sink.lines.empty());
 }
 
 TEST_F(LineInterpreterTest, LiveLinesAreNotHandedOverWhileUdsIsSwitchedOnOrOff) {
-    for (std::int32_t mode : {8, 9, 10, 11}) interpret(mode, "Timestamp:1\n");
+    for (std::int32_t mode : {MODE_UDS_OFF_ACKNOWLEDGED, MODE_ELM_RUN_WAITING, MODE_ELM_CHECK_WAITING, MODE_STREAMING_STOPPED}) interpret(mode, "Timestamp:1\n");
     EXPECT_TRUE(sink.lines.empty());
-    for (std::int32_t mode : {1, 4, 7, 12, 22, 39}) interpret(mode, "Timestamp:" + std::to_string(mode) + "\n");
+    for (std::int32_t mode : {MODE_IDLE, MODE_SENSOR_WALKTHROUGH, MODE_ELM_RUN, MODE_ELM_CHECK, MODE_DIAGNOSTIC, MODE_FETCH_FINISHED}) interpret(mode, "Timestamp:" + std::to_string(mode) + "\n");
     EXPECT_EQ(sink.lines.size(), 6u);
 }
 

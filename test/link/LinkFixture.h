@@ -12,7 +12,7 @@
 #include "fakes/FakeSerialDevice.h"
 #include "fakes/RecordingStatusView.h"
 #include "link/EcuLink.h"
-#include "ui/view/SessionState.h"
+#include "session/SessionState.h"
 
 namespace oriel {
 
@@ -39,7 +39,7 @@ protected:
         link.state.linkSupervised = true;
         link.state.superviseHeartbeat = true;
         link.state.lastHeartbeatMs = fake.clock.monotonicMs();
-        session.mode = 1;
+        session.mode = MODE_IDLE;
     }
 
     fakes::FakePlatform fake;

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "LinkFixture.h"
-#include "link/LinkModes.h"
+#include "session/Mode.h"
 
 namespace oriel {
 namespace {
@@ -112,7 +112,7 @@ TEST_F(ListeningSocketThreadTest, BlocksAreHandledByTheModeTheyArriveIn) {
         std::int32_t before;
         std::int32_t after;
     };
-    const Row rows[] = {{18, 36}, {21, 37}, {23, 38}, {40, 41}, {36, 36}, {37, 37}, {38, 38}};
+    const Row rows[] = {{MODE_CONFIG_REQUESTED, MODE_CONFIG_RECEIVED}, {MODE_LOG_REQUESTED, MODE_LOG_RECEIVED}, {MODE_ERROR_LOG_REQUESTED, MODE_ERROR_LOG_RECEIVED}, {MODE_ELM_DATA_REQUESTED, MODE_ELM_DATA_RECEIVED}, {MODE_CONFIG_RECEIVED, MODE_CONFIG_RECEIVED}, {MODE_LOG_RECEIVED, MODE_LOG_RECEIVED}, {MODE_ERROR_LOG_RECEIVED, MODE_ERROR_LOG_RECEIVED}};
     connectAndStream();
     for (const auto& row : rows) {
         session.mode = row.before;
@@ -163,12 +163,12 @@ TEST_F(ListeningSocketThreadTest, TransfersAndUnsupervisedLinksAreNeverDeclaredL
         const char* trace;
     };
     const Case cases[] = {
-        {25, true, "ignore no heartbeat"},
-        {27, true, "ignore no heartbeat"},
-        {29, true, "ignore no heartbeat"},
-        {23, true, "ignore no heartbeat - getting error logs"},
-        {38, true, "ignore no heartbeat - getting error logs"},
-        {1, false, nullptr},
+        {MODE_DOWNLOAD, true, "ignore no heartbeat"},
+        {MODE_FIRMWARE_HEADER_SENT, true, "ignore no heartbeat"},
+        {MODE_FIRMWARE_LAST_BLOCK_SENT, true, "ignore no heartbeat"},
+        {MODE_ERROR_LOG_REQUESTED, true, "ignore no heartbeat - getting error logs"},
+        {MODE_ERROR_LOG_RECEIVED, true, "ignore no heartbeat - getting error logs"},
+        {MODE_IDLE, false, nullptr},
     };
     for (const auto& c : cases) {
         connectAndStream();

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "link/LinkModes.h"
-#include "ui/view/SessionState.h"
+#include "session/Mode.h"
+#include "session/SessionState.h"
 
 namespace oriel {
 namespace {

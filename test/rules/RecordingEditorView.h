@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "rules/EditorView.h"
-#include "ui/view/PageControls.h"
+#include "view/PageControls.h"
 
 namespace oriel {
 

@@ -125,11 +125,11 @@ TEST_F(VehicleEditorTest, TypingTakesAValueOnlyOnceItHasTwoDecimals) {
     EXPECT_EQ(length(), 12.75);
 
     // A running test keeps its mode when a field is rewritten under it.
-    session.mode = 4;
+    session.mode = MODE_SENSOR_WALKTHROUGH;
     controls.setText(kLength, "12.70");
     notify(NOTIFY_KILL_FOCUS, kLength);
     typeInto(kLength, "12.75");
-    EXPECT_EQ(session.mode, 4);
+    EXPECT_EQ(session.mode, MODE_SENSOR_WALKTHROUGH);
 }
 
 TEST_F(VehicleEditorTest, LeavingAFieldShowsItsStoredValue) {

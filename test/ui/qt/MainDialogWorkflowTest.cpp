@@ -10,7 +10,6 @@
 #include <QTest>
 #include <string>
 
-#include "app/DataFiles.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FakeSerialDevice.h"
@@ -19,6 +18,7 @@
 #include "platform/qt/MainDialogWindow.h"
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtDialogWindow.h"
+#include "program/DataFiles.h"
 #include "resources/ControlIds.h"
 #include "resources/ControlRows.h"
 #include "ui/MainDialog.h"

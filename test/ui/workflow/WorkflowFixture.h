@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/DataFiles.h"
 #include "fakes/FakeDialogWindow.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FakeSerialDevice.h"
 #include "fakes/MemoryControls.h"
 #include "fakes/RecordingCanvas.h"
+#include "program/DataFiles.h"
 #include "ui/MainDialog.h"
 #include "ui/MainWindow.h"
 
