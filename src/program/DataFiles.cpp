@@ -8,7 +8,7 @@ void CreateDataFolders(const DataPaths& paths, FileSystem& files) {
     }
 }
 
-bool AppendToDataFile(const DataPaths& paths, FileSystem& files, int index, std::string_view text) {
+FileWriteResult AppendToDataFile(const DataPaths& paths, FileSystem& files, int index, std::string_view text) {
     return files.appendToFile(paths.GetDataPath(index), text);
 }
 

@@ -15,9 +15,11 @@ namespace oriel {
 /// file operations report their own).
 void CreateDataFolders(const DataPaths& paths, FileSystem& files);
 
-/// Appends `text` to the data file of `index`, creating it when missing. False only when the
-/// file could not be opened or written; an empty text writes nothing.
-bool AppendToDataFile(const DataPaths& paths, FileSystem& files, int index, std::string_view text);
+/// Appends the whole `text` to the data file of `index` in one write, creating the file when
+/// missing; an empty text writes nothing. When the file cannot be opened or written, it keeps
+/// its old content and the result carries the system's reason.
+[[nodiscard]] FileWriteResult AppendToDataFile(const DataPaths& paths, FileSystem& files, int index,
+                                               std::string_view text);
 
 /// Plays a sound file of the Audio folder in the background when `enabled`.
 void PlaySoundEffect(const DataPaths& paths, Sound& sound, bool enabled, const std::string& fileName);

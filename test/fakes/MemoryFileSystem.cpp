@@ -1,5 +1,7 @@
 #include "fakes/MemoryFileSystem.h"
 
+#include <cerrno>
+
 namespace oriel::fakes {
 
 std::string MemoryFileSystem::parentOf(const std::string& path) {
@@ -26,11 +28,13 @@ bool MemoryFileSystem::isFile(const std::string& path) {
     return files_.count(path) > 0;
 }
 
-bool MemoryFileSystem::appendToFile(const std::string& path, std::string_view text) {
+FileWriteResult MemoryFileSystem::appendToFile(const std::string& path, std::string_view text) {
     std::lock_guard lock(mutex_);
-    if (failWrites_ || !folders_.count(parentOf(path)) || folders_.count(path)) return false;
+    if (!folders_.count(parentOf(path))) return {.systemError = ENOENT, .reason = "No such file or directory"};
+    if (folders_.count(path)) return {.systemError = EISDIR, .reason = "Is a directory"};
+    if (failWrites_) return {.systemError = ENOSPC, .reason = "No space left on device"};
     files_[path] += text;
-    return true;
+    return {};
 }
 
 std::optional<std::string> MemoryFileSystem::readFile(const std::string& path, std::size_t maxBytes) {

@@ -1,6 +1,10 @@
 #include "platform/posix/PosixFileSystem.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -73,6 +77,33 @@ TEST_F(PosixFileSystemTest, ReadStopsAtItsLimit) {
     EXPECT_EQ(files.readFile(at("f"), 4), "0123");
     EXPECT_EQ(files.readFile(at("f"), 100), "0123456789");
     EXPECT_EQ(files.readFile(at("none"), 100), std::nullopt);
+}
+
+TEST_F(PosixFileSystemTest, AnAppendThatCannotBeWrittenWholeLeavesNothingOfIt) {
+    ASSERT_TRUE(files.appendToFile(at("log.csv"), "first block\r\n").written());
+
+    // A file size limit 10 bytes beyond the file: the system takes 10 bytes, then refuses.
+    rlimit original{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &original), 0);
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = original;
+    limited.rlim_cur = 13 + 10;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const FileWriteResult cut = files.appendToFile(at("log.csv"), std::string(100, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &original);
+    ::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(cut.written());
+    EXPECT_EQ(cut.systemError, EFBIG);
+    EXPECT_EQ(cut.reason, "File too large");
+    EXPECT_EQ(contentOf(at("log.csv")), "first block\r\n");
+    ASSERT_TRUE(files.appendToFile(at("log.csv"), "second block\r\n").written());
+    EXPECT_EQ(contentOf(at("log.csv")), "first block\r\nsecond block\r\n");
+
+    const FileWriteResult full = files.appendToFile("/dev/full", "x");
+    EXPECT_EQ(full.systemError, ENOSPC) << full.reason;
+    const FileWriteResult noFolder = files.appendToFile(at("missing/log.csv"), "x");
+    EXPECT_EQ(noFolder.systemError, ENOENT) << noFolder.reason;
 }
 
 TEST_F(PosixFileSystemTest, AtomicSaveOnARealFolderLeavesOnlyTheNewFile) {

@@ -27,17 +27,19 @@ TEST(DataFilesTest, AppendingCreatesTheFileThenAddsToItsEnd) {
     CreateDataFolders(paths, files);
     const std::string csv = paths.GetDataPath(PATH_ECU_CONFIG_CSV);
 
-    EXPECT_TRUE(AppendToDataFile(paths, files, PATH_ECU_CONFIG_CSV, ""));
+    EXPECT_TRUE(AppendToDataFile(paths, files, PATH_ECU_CONFIG_CSV, "").written());
     EXPECT_TRUE(files.isFile(csv)) << "an empty text still creates the file";
-    EXPECT_TRUE(AppendToDataFile(paths, files, PATH_ECU_CONFIG_CSV, "a,b\r\n"));
-    EXPECT_TRUE(AppendToDataFile(paths, files, PATH_ECU_CONFIG_CSV, "c,d\r\n"));
+    EXPECT_TRUE(AppendToDataFile(paths, files, PATH_ECU_CONFIG_CSV, "a,b\r\n").written());
+    EXPECT_TRUE(AppendToDataFile(paths, files, PATH_ECU_CONFIG_CSV, "c,d\r\n").written());
     EXPECT_EQ(readAll(csv), "a,b\r\nc,d\r\n");
 }
 
 TEST(DataFilesTest, AppendingWhereNoFileCanBeOpenedFails) {
     PosixFileSystem files;
     const DataPaths paths("/nonexistent-documents-folder", "/opt/oriel");
-    EXPECT_FALSE(AppendToDataFile(paths, files, PATH_ERROR_LOG_TXT, "x"));
+    const FileWriteResult result = AppendToDataFile(paths, files, PATH_ERROR_LOG_TXT, "x");
+    EXPECT_FALSE(result.written());
+    EXPECT_EQ(result.reason, "No such file or directory");
 }
 
 TEST(DataFilesTest, TheFolderTreeIsMadeInOrder) {

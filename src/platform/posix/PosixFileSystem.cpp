@@ -6,10 +6,31 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/posix/UniqueFd.h"
 
 namespace oriel {
+
+namespace {
+
+FileWriteResult failure(int error) {
+    return {.systemError = error, .reason = std::strerror(error)};
+}
+
+/// Writes every byte at the file's end: 0, or the error that stopped the write.
+int appendWhole(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return errno;
+        if (written == 0) return EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+}  // namespace
 
 bool PosixFileSystem::createFolder(const std::string& path) {
     return ::mkdir(path.c_str(), 0755) == 0;
@@ -25,12 +46,28 @@ bool PosixFileSystem::isFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool PosixFileSystem::appendToFile(const std::string& path, std::string_view text) {
+FileWriteResult PosixFileSystem::appendToFile(const std::string& path, std::string_view text) {
     UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
-    if (!fd) return false;
-    if (!writeAll(fd.get(), text)) return false;
-    // Written through to the disk, so that a report survives a flat battery.
-    return ::fsync(fd.get()) == 0;
+    if (!fd) return failure(errno);
+    struct stat before {};
+    if (::fstat(fd.get(), &before) != 0) return failure(errno);
+    // The whole text in one write (more only when the system takes part of it), then through to
+    // the disk, so that a report survives a flat battery.
+    int error = appendWhole(fd.get(), text);
+    if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
+    if (error != 0) {
+        // A full disk or a file size limit took part of the text: cut it off again, so that the
+        // file never ends in half a block. (The reports are appended by one thread at a time.)
+        (void)::ftruncate(fd.get(), before.st_size);
+        return failure(error);
+    }
+    // A network file system may only report a failed write when the file is closed.
+    if (::close(fd.release()) != 0) {
+        error = errno;
+        (void)::truncate(path.c_str(), before.st_size);
+        return failure(error);
+    }
+    return {};
 }
 
 std::optional<std::string> PosixFileSystem::readFile(const std::string& path, std::size_t maxBytes) {

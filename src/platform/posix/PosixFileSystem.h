@@ -10,7 +10,7 @@ public:
     bool createFolder(const std::string& path) override;
     bool isFolder(const std::string& path) override;
     bool isFile(const std::string& path) override;
-    bool appendToFile(const std::string& path, std::string_view text) override;
+    FileWriteResult appendToFile(const std::string& path, std::string_view text) override;
     std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) override;
     bool writeFileDurably(const std::string& path, std::string_view bytes) override;
     bool replaceFile(const std::string& from, const std::string& to) override;
