@@ -1,7 +1,7 @@
 // Any bytes as an installation log fetched from the ECU, through the report writer. A block is
 // printed exactly when it holds a whole record with its three statuses in 0..5, with every line
-// of the report (the ECU's texts may bring line ends of their own); a refused one prints
-// nothing. ASan catches any read past the bytes.
+// of the report (the ECU's texts may bring line ends of their own), and saved as printed; a
+// refused one prints and saves nothing. ASan catches any read past the bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "ReportChecks.h"
 #include "reports/InstallationLogRecord.h"
 #include "reports/InstallationLogReport.h"
+#include "reports/ReportFiles.h"
 #include "reports/ReportNumbers.h"
 
 using namespace oriel;
@@ -33,9 +34,9 @@ std::size_t lineEndsInTexts(const InstallationLogRecord& log) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> payload(data, size);
-    fakes::VirtualClock clock;
-    clock.setUtcOffsetMinutes(size > 0 ? data[0] - 128 : 0);
-    const FormattedReport report = formatInstallationLogReport(payload, clock);
+    fuzz::ReportBench bench;
+    bench.clock.setUtcOffsetMinutes(size > 0 ? data[0] - 128 : 0);
+    const FormattedReport report = formatInstallationLogReport(payload, bench.clock);
 
     std::size_t lines = 34;
     if (size == 0) {
@@ -49,5 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lines += lineEndsInTexts(log);
     }
     fuzz::checkReport(report, "# Navrel Oriel Configuration Software - ECU Installation Log\r\n", lines);
+    fuzz::checkSaved(bench, report, writeInstallationLogFiles(payload, bench.context), PATH_INSTALLATION_LOG_CSV,
+                     PATH_INSTALLATION_LOG_TXT);
     return 0;
 }
