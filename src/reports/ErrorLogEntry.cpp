@@ -1,25 +1,31 @@
 #include "reports/ErrorLogEntry.h"
 
-#include <cassert>
-
-#include "reports/LittleEndianReader.h"
+#include "reports/RecordCodec.h"
 
 namespace oriel {
 
+namespace {
+
+/// The fields in their order on the wire.
+struct Fields {
+    template <typename Entry, typename Stream>
+    void operator()(Entry& entry, Stream& stream) const {
+        stream.field(entry.sysTime);
+        stream.field(entry.iteration);
+        stream.field(entry.boots);
+        stream.field(entry.speed);
+        stream.field(entry.lev1);
+        stream.field(entry.triggers);
+        stream.field(entry.spare);
+        stream.field(entry.errorCode);
+        stream.field(entry.sensorValue);
+    }
+};
+
+}  // namespace
+
 ErrorLogEntry decodeErrorLogEntry(std::span<const std::uint8_t> bytes) {
-    assert(bytes.size() >= kErrorLogEntrySize && "error log entry shorter than 40 bytes");
-    LittleEndianReader in(bytes);
-    ErrorLogEntry entry;
-    in.field(entry.sysTime);
-    in.field(entry.iteration);
-    in.field(entry.boots);
-    in.field(entry.speed);
-    in.field(entry.lev1);
-    in.field(entry.triggers);
-    in.field(entry.spare);
-    in.field(entry.errorCode);
-    in.field(entry.sensorValue);
-    return entry;
+    return decodeRecord<kErrorLogEntrySize, ErrorLogEntry>(bytes, Fields{});
 }
 
 }  // namespace oriel
