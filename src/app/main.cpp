@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
     return RunStartup(platform, paths, [&](bool newInstallation) {
         MainDialogWindow qtWindow;
         QtDialogWindow window(qtWindow);
+        // Boxes stay above the main window; file dialogs are modal to it.
+        qtDialogs.setMainWindow(&qtWindow);
         TermiosSerialDevice serial(SerialPortFolders{PortsFolderIn(paths.GetDocumentsFolder())});
         MainWindow mainWindow({platform, paths, serial, qtWindow.controls(), qtWindow.canvas(), window});
         if (!RunMainDialog(mainWindow, newInstallation)) {

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "installation/FileNames.h"
 #include "installation/FileWarnings.h"
 #include "installation/SensorFileFormat.h"
 #include "installation/VehicleFileFormat.h"
@@ -9,55 +10,52 @@
 
 namespace oriel {
 
-namespace {
-
-/// The path with `extension` added when its file name has no dot. Only the name is looked at:
-/// a dot in a folder name ("/home/j.smith/...") must not stop the extension being added.
-std::string withDefaultExtension(const std::string& path, const char* extension) {
-    const auto separator = path.rfind('/');
-    const std::size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
-    if (path.find('.', nameStart) != std::string::npos) return path;
-    return path + extension;
+const char* installationSaveText(const FileResult& saved) {
+    return saved ? kInstallationFileSaved : kInstallationFileNotSaved;
 }
 
-}  // namespace
-
-bool InstallationFiles::writeVehicleFile(const std::string& path) {
-    return saveFileAtomically(files_, path, vehicleFileText(record_.snapshot(), path));
+FileResult InstallationFiles::traced(FileResult result) {
+    if (!result) debug_.trace(TraceKind::Failure, result.reason());
+    return result;
 }
 
-bool InstallationFiles::writeSensorFile(const std::string& path) {
-    return saveFileAtomically(files_, path, sensorFileText(record_.snapshot(), path));
+FileResult InstallationFiles::writeVehicleFile(const std::string& path) {
+    return traced(saveFileAtomically(files_, path, vehicleFileText(record_.snapshot(), path)));
+}
+
+FileResult InstallationFiles::writeSensorFile(const std::string& path) {
+    return traced(saveFileAtomically(files_, path, sensorFileText(record_.snapshot(), path)));
 }
 
 bool InstallationFiles::readVehicleFile(const std::string& path, bool quiet) {
-    return readDataFile(path, quiet, ".nvc", kVehicleFileMaxBytes, parseVehicleText);
+    return readDataFile(path, quiet, FileType::Vehicle, kVehicleFileMaxBytes, parseVehicleText);
 }
 
 bool InstallationFiles::readSensorFile(const std::string& path, bool quiet) {
-    return readDataFile(path, quiet, ".nsc", kSensorFileMaxBytes, parseSensorText);
+    return readDataFile(path, quiet, FileType::Sensor, kSensorFileMaxBytes, parseSensorText);
 }
 
-bool InstallationFiles::readDataFile(const std::string& path, bool quiet, const char* extension,
+bool InstallationFiles::readDataFile(const std::string& path, bool quiet, FileType type,
                                      std::size_t maxBytes, Parser parse) {
-    const auto content = readWholeFile(dialogs_, files_, withDefaultExtension(path, extension), maxBytes, quiet);
+    const auto content = readWholeFile(dialogs_, files_, withDefaultExtension(path, type), maxBytes, quiet);
     if (!content) return false;
     record_.update([&](InstallationRecord& record) { parse(*content, record); });
     return true;
 }
 
-std::string InstallationFiles::saveInstallationFile() {
+FileResult InstallationFiles::saveInstallationFile() {
     // Held from the snapshot to the rename, so that the last save to finish holds the latest data.
     std::lock_guard saving(record_.saveMutex());
     const InstallationRecord snapshot = record_.snapshot();
     const std::string text = installationFileText(snapshot, clock_.systemTimeAsFileTime());
     // A file the reader would refuse must not replace one it accepts: the fitter would lose the
     // whole installation at the next start.
-    const bool readable = text.size() <= kInstallationFileMaxBytes && parseInstallationContent(text);
-    if (!readable || !saveFileAtomically(files_, snapshot.installationFilePath, text)) {
-        return kInstallationFileNotSaved;
+    if (text.size() > kInstallationFileMaxBytes || !parseInstallationContent(text)) {
+        return traced(FileResult::failed("installation file " + snapshot.installationFilePath +
+                                         ": its content would not read back (" + std::to_string(text.size()) +
+                                         " bytes); the file on disk is kept"));
     }
-    return kInstallationFileSaved;
+    return traced(saveFileAtomically(files_, snapshot.installationFilePath, text));
 }
 
 std::optional<std::pair<std::string, InstallationFileData>> InstallationFiles::readVerified(

@@ -7,9 +7,11 @@
 #include <string_view>
 #include <utility>
 
+#include "installation/FileNames.h"
 #include "installation/InstallationFileFormat.h"
 #include "installation/SharedInstallationRecord.h"
 #include "platform/Clock.h"
+#include "platform/DebugOutput.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
 
@@ -21,6 +23,9 @@ inline constexpr const char* kInstallationFileNotSaved = "Installation file coul
 /// ends in eight hexadecimal digits.
 inline constexpr const char* kInstallationReadFailed = "failed";
 
+/// "Installation file saved succesfully." or "Installation file could not be saved.".
+const char* installationSaveText(const FileResult& saved);
+
 inline constexpr std::size_t kVehicleFileMaxBytes = 3072;
 inline constexpr std::size_t kSensorFileMaxBytes = 2000;
 
@@ -31,13 +36,15 @@ inline constexpr std::size_t kSensorFileMaxBytes = 2000;
 /// status texts are returned for the caller to show.
 class InstallationFiles {
 public:
-    InstallationFiles(SharedInstallationRecord& record, Dialogs& dialogs, FileSystem& files, Clock& clock)
-        : record_(record), dialogs_(dialogs), files_(files), clock_(clock) {}
+    /// A failed save traces the system's reason on `debug`.
+    InstallationFiles(SharedInstallationRecord& record, Dialogs& dialogs, FileSystem& files, Clock& clock,
+                      DebugOutput& debug)
+        : record_(record), dialogs_(dialogs), files_(files), clock_(clock), debug_(debug) {}
 
-    /// Writes the record's vehicle data to `path`; false when the file could not be replaced.
-    [[nodiscard]] bool writeVehicleFile(const std::string& path);
-    /// Writes the record's sensor layout to `path`; false when the file could not be replaced.
-    [[nodiscard]] bool writeSensorFile(const std::string& path);
+    /// Writes the record's vehicle data to `path`; fails when the file could not be replaced.
+    FileResult writeVehicleFile(const std::string& path);
+    /// Writes the record's sensor layout to `path`; fails when the file could not be replaced.
+    FileResult writeSensorFile(const std::string& path);
     /// Reads a vehicle file into the record (".nvc" is added to a file name without a dot).
     /// `quiet` keeps the "empty" and "too large" boxes back; "Could not open file." always shows.
     bool readVehicleFile(const std::string& path, bool quiet);
@@ -45,9 +52,10 @@ public:
     bool readSensorFile(const std::string& path, bool quiet);
 
     /// Saves the installation file at the record's installationFilePath, stamped with the
-    /// current time; returns the status text to show. A content the reader would refuse (more
-    /// than 300 bytes, an unusable file name) is not written, so it never replaces a good file.
-    std::string saveInstallationFile();
+    /// current time (installationSaveText gives the fitter's words for the result). A content
+    /// the reader would refuse (more than 300 bytes, an unusable file name) is not written, so it
+    /// never replaces a good file.
+    FileResult saveInstallationFile();
     /// The whole verified content of an installation file, or "failed" after the box saying why.
     std::string readInstallationFile(const std::string& path);
     /// Reads the installation file at the record's installationFilePath into the record. On
@@ -55,8 +63,10 @@ public:
     bool loadInstallationFile();
 
 private:
+    /// The result, its reason traced when it failed.
+    FileResult traced(FileResult result);
     using Parser = void (*)(std::string_view content, InstallationRecord& record);
-    bool readDataFile(const std::string& path, bool quiet, const char* extension,
+    bool readDataFile(const std::string& path, bool quiet, FileType type,
                       std::size_t maxBytes, Parser parse);
     /// The verified and parsed content, after the box saying why when there is none.
     std::optional<std::pair<std::string, InstallationFileData>> readVerified(const std::string& path);
@@ -65,6 +75,7 @@ private:
     Dialogs& dialogs_;
     FileSystem& files_;
     Clock& clock_;
+    DebugOutput& debug_;
 };
 
 }  // namespace oriel

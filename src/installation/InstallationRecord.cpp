@@ -1,5 +1,7 @@
 #include "installation/InstallationRecord.h"
 
+#include <algorithm>
+
 #include <cassert>
 
 namespace oriel {
@@ -59,5 +61,9 @@ float firmwareVersionNumber(const std::array<char, kFirmwareVersionLength>& vers
     };
     return digit(0) + 0.1f * digit(2) + 0.01f * digit(3);
 }
+
+int InstallationRecord::axlesInUse() const { return std::clamp(axleCount, 0, kMaxAxles); }
+
+int InstallationRecord::sensorsInUse() const { return std::clamp(sensorCount, 0, kMaxSensors); }
 
 }  // namespace oriel

@@ -73,6 +73,10 @@ struct InstallationRecord {
     void clearSensorData();
     /// Vehicle length minus the last sensor's distance; only meaningful with a sensor.
     double lastSensorToBack() const;
+    /// The axles the count names, never more than the record has room for (0 to 7).
+    int axlesInUse() const;
+    /// The sensors the count names, never more than the record has room for (0 to 16).
+    int sensorsInUse() const;
 };
 
 /// The numeric form of a firmware version text "d.dd": byte 0 + 0.1 x byte 2 + 0.01 x byte 3

@@ -6,6 +6,7 @@
 #include "link/ConnectionBoxes.h"
 #include "link/FirmwareFileVersion.h"
 #include "link/PortList.h"
+#include "program/SoundEffects.h"
 #include "session/Mode.h"
 
 namespace oriel {
@@ -17,7 +18,6 @@ constexpr float kNewerFirmwareThreshold = 1.061f;
 /// The file must be newer than the ECU's firmware by more than this to be offered.
 constexpr double kVersionTolerance = 0.00001;
 
-constexpr const char* kErrorSound = "WindowsError.wav";
 
 }  // namespace
 
@@ -105,10 +105,10 @@ bool EcuConnection::CheckEcuIdentity() {
     if (taken.boundSerial == 0) {
         services_.dialogs.showMessageBox(NewEcuBox(newer, ecuVersion));
         services_.record.update([&](InstallationRecord& r) { r.ecuSerialNumber = ecuSerial; });
-        const std::string saved = services_.installationFiles.saveInstallationFile();
+        const FileResult saved = services_.installationFiles.saveInstallationFile();
         // The binding stays in memory and goes with the next save; the fitter learns that this
         // one failed.
-        if (saved != kInstallationFileSaved) bindingNotSaved_ = saved;
+        if (!saved) bindingNotSaved_ = installationSaveText(saved);
         return true;
     }
     if (taken.boundSerial == ecuSerial) {

@@ -12,7 +12,7 @@ std::string PortConfigText(const std::string& path, std::int32_t comPort) {
            path + "\r\n\r\n# COM Port: " + std::to_string(comPort) + "\r\n";
 }
 
-bool WritePortConfig(FileSystem& files, const std::string& path, std::int32_t comPort) {
+FileResult WritePortConfig(FileSystem& files, const std::string& path, std::int32_t comPort) {
     return saveFileAtomically(files, path, PortConfigText(path, comPort));
 }
 

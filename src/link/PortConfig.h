@@ -15,7 +15,7 @@ inline constexpr std::size_t kPortConfigMaxBytes = 200;
 std::string PortConfigText(const std::string& path, std::int32_t comPort);
 
 /// Writes the file afresh; false when it could not be saved.
-bool WritePortConfig(FileSystem& files, const std::string& path, std::int32_t comPort);
+FileResult WritePortConfig(FileSystem& files, const std::string& path, std::int32_t comPort);
 
 /// The port number after "COM Port:" in the file, or `current` when the key is missing. A
 /// file that is missing, empty or larger than 200 bytes is written afresh with `current`.

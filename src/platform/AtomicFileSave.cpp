@@ -19,11 +19,13 @@ std::string temporaryPathFor(const std::string& path) {
     return path.substr(0, nameStart) + "." + path.substr(nameStart) + ".saving";
 }
 
-bool saveFileAtomically(FileSystem& files, const std::string& path, std::string_view bytes) {
+FileResult saveFileAtomically(FileSystem& files, const std::string& path, std::string_view bytes) {
     const std::string temporary = temporaryPathFor(path);
-    if (!files.writeFileDurably(temporary, bytes) || !files.replaceFile(temporary, path)) {
+    FileResult written = files.writeFileDurably(temporary, bytes);
+    if (written) written = files.replaceFile(temporary, path);
+    if (!written) {
         (void)files.removeFile(temporary);
-        return false;
+        return written;
     }
     // Until the folder is flushed, a power cut may bring back the old name; the content under
     // either name is whole, but the save is not yet known to have lasted.

@@ -5,8 +5,8 @@
 
 namespace oriel {
 
-/// Kinds of support trace: what the fitter was shown.
-enum class TraceKind { StatusMessage, ConnectionState, MessageBox };
+/// Kinds of support trace: what the fitter was shown, and the system's reason for a failure.
+enum class TraceKind { StatusMessage, ConnectionState, MessageBox, Failure };
 
 class DebugOutput {
 public:

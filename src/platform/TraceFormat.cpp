@@ -11,6 +11,7 @@ std::string_view kindName(TraceKind kind) {
         case TraceKind::StatusMessage: return "status";
         case TraceKind::ConnectionState: return "connection";
         case TraceKind::MessageBox: return "box";
+        case TraceKind::Failure: return "failure";
     }
     return "?";
 }

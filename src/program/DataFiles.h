@@ -1,12 +1,10 @@
-// The small services built on the data path table: the folder tree, appending to a data
-// file, playing a sound from the Audio folder.
+// The small services built on the data path table: the folder tree and appending to a data file.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "platform/FileSystem.h"
-#include "platform/Sound.h"
 #include "program/DataPaths.h"
 
 namespace oriel {
@@ -16,15 +14,8 @@ namespace oriel {
 void CreateDataFolders(const DataPaths& paths, FileSystem& files);
 
 /// Appends the whole `text` to the data file of `index` in one write, creating the file when
-/// missing; an empty text writes nothing. When the file cannot be opened or written, it keeps
-/// its old content and the result carries the system's reason.
-[[nodiscard]] FileWriteResult AppendToDataFile(const DataPaths& paths, FileSystem& files, int index,
-                                               std::string_view text);
-
-/// Plays a sound file of the Audio folder in the background when `enabled`.
-void PlaySoundEffect(const DataPaths& paths, Sound& sound, bool enabled, const std::string& fileName);
-
-inline constexpr const char* kErrorSound = "WindowsError.wav";
-inline constexpr const char* kSuccessSound = "WindowsSuccess.wav";
+/// missing; an empty text writes nothing. Fails when the file could not be opened or written,
+/// leaving it as it was.
+FileResult AppendToDataFile(const DataPaths& paths, FileSystem& files, int index, std::string_view text);
 
 }  // namespace oriel

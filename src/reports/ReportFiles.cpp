@@ -18,11 +18,11 @@ ReportResult saveReport(const FormattedReport& report, int csvIndex, int txtInde
     } else {
         // The CSV first; a file that cannot be written does not keep the other from being written.
         for (const auto& [index, text] : {std::pair{csvIndex, &report.blocks.csv}, std::pair{txtIndex, &report.blocks.txt}}) {
-            const FileWriteResult written = AppendToDataFile(context.paths, context.files, index, *text);
-            if (written.written()) continue;
+            const FileResult written = AppendToDataFile(context.paths, context.files, index, *text);
+            if (written.ok()) continue;
             result.failure = ReportFailure::FileNotWritten;
             if (!result.reason.empty()) result.reason += "; ";
-            result.reason += context.paths.GetDataPath(index) + ": " + written.reason;
+            result.reason += written.reason();
         }
     }
     if (!result.saved()) context.debug.debugText("Report not saved (" + decimal(result.code()) + "): " + result.reason + "\n");

@@ -3,7 +3,7 @@
 #include "resources/ControlIds.h"
 #include "rules/NumberEntry.h"
 #include "rules/RefusalText.h"
-#include "view/TextAreas.h"
+#include "installation/FileNames.h"
 
 namespace oriel {
 
@@ -29,10 +29,10 @@ bool DataPageEditor::loadLastConfiguration() {
     return true;
 }
 
-bool DataPageEditor::saveToFile(const std::string& path) {
-    if (!writeFile(withExtension(path))) return false;
-    adopt(path);
-    return true;
+FileResult DataPageEditor::saveToFile(const std::string& path) {
+    FileResult written = writeFile(withExtension(path));
+    if (written) adopt(path);
+    return written;
 }
 
 void DataPageEditor::lock() {
@@ -121,8 +121,8 @@ void DataPageEditor::completeRefresh(bool complete) {
         } else {
             ctx_.record.update([&](InstallationRecord& record) { dataStatus(record) = TEST_SUCCESS; });
             ctx_.status.RefreshControls();
-            const std::string saved = ctx_.files.saveInstallationFile();
-            if (saved != kInstallationFileSaved) saveFailure = saved;
+            const FileResult saved = ctx_.files.saveInstallationFile();
+            if (!saved) saveFailure = installationSaveText(saved);
             lock();
             // The installation file holds the acceptance: its failure is the one to report.
             if (!writeFile(fileName_) && saveFailure.empty()) {
@@ -147,7 +147,7 @@ bool DataPageEditor::readFile(const std::string& path, bool quiet) {
     return page_ == DataPage::Vehicle ? ctx_.files.readVehicleFile(path, quiet) : ctx_.files.readSensorFile(path, quiet);
 }
 
-bool DataPageEditor::writeFile(const std::string& path) {
+FileResult DataPageEditor::writeFile(const std::string& path) {
     return page_ == DataPage::Vehicle ? ctx_.files.writeVehicleFile(path) : ctx_.files.writeSensorFile(path);
 }
 
@@ -175,10 +175,7 @@ void DataPageEditor::adopt(const std::string& path) {
 
 std::string DataPageEditor::withExtension(const std::string& path) const {
     // The readers add the extension to a name without a dot; the page must then name the same file.
-    const std::size_t slash = path.find_last_of('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    if (path.find('.', nameStart) != std::string::npos) return path;
-    return path + (page_ == DataPage::Vehicle ? ".nvc" : ".nsc");
+    return withDefaultExtension(path, page_ == DataPage::Vehicle ? FileType::Vehicle : FileType::Sensor);
 }
 
 }  // namespace oriel

@@ -40,8 +40,8 @@ public:
     /// The page keeps its file name.
     bool loadLastConfiguration();
     /// Writes the page's data to `path`; once written the page's data belong to that file.
-    /// False when it could not be written (the page keeps its file name).
-    [[nodiscard]] bool saveToFile(const std::string& path);
+    /// Fails when it could not be written (the page keeps its file name).
+    FileResult saveToFile(const std::string& path);
 
     /// The page's fields greyed and the data kept as they are.
     void lock();
@@ -93,7 +93,7 @@ protected:
 
 private:
     bool readFile(const std::string& path, bool quiet);
-    bool writeFile(const std::string& path);
+    FileResult writeFile(const std::string& path);
     void enableFields(bool enable);
     /// A refusal in red: "Invalid input: \"" + typed + suffix.
     void showRefusal(const std::string& typed, const std::string& suffix);

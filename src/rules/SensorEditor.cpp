@@ -14,7 +14,6 @@ namespace {
 constexpr const char* kSelectSensorCount = "Please select the number of sensors.";
 constexpr const char* kInitialSleeveText = "+5 deg";
 
-int sensorsInUse(const InstallationRecord& record) { return std::clamp(record.sensorCount, 0, kMaxSensors); }
 
 /// The label, distance, height, sleeve and type of sensor row `index` (0-based).
 std::array<int, 5> sensorRowControls(int index) {
@@ -38,7 +37,7 @@ struct MissingSensor {
 };
 
 std::optional<MissingSensor> firstMissing(const InstallationRecord& record) {
-    for (int index = 0; index < sensorsInUse(record); ++index) {
+    for (int index = 0; index < record.sensorsInUse(); ++index) {
         if (record.sensorDistance[index] == 0) return MissingSensor{index, kSensorRows[index].distanceEdit};
         if (record.sensorHeight[index] == 0) return MissingSensor{index, kSensorRows[index].heightEdit};
     }
@@ -87,7 +86,7 @@ void SensorEditor::chooseSensorCount() {
 
 void SensorEditor::enterDistance(int notification, int index) {
     const auto [count, vehicleLength] = ctx_.record.read([](const InstallationRecord& record) {
-        return std::pair{sensorsInUse(record), record.vehicleLength};
+        return std::pair{record.sensorsInUse(), record.vehicleLength};
     });
     if (index >= count) return;
     const int id = kSensorRows[index].distanceEdit;
@@ -127,7 +126,7 @@ void SensorEditor::enterDistance(int notification, int index) {
 }
 
 void SensorEditor::enterHeight(int notification, int index) {
-    const int count = ctx_.record.read([](const InstallationRecord& record) { return sensorsInUse(record); });
+    const int count = ctx_.record.read([](const InstallationRecord& record) { return record.sensorsInUse(); });
     if (index >= count) return;
     const int id = kSensorRows[index].heightEdit;
     const FieldValue field = [index](InstallationRecord& record) -> double& { return record.sensorHeight[index]; };
@@ -173,7 +172,7 @@ void SensorEditor::showCoverageWarning() {
 void SensorEditor::refreshSensorEditor() {
     beginRefresh();
     const InstallationRecord record = ctx_.record.snapshot();
-    const int count = sensorsInUse(record);
+    const int count = record.sensorsInUse();
     if (count == 0) {
         ctx_.controls.enable(control::SensorCountCombo, true);
         for (int index = 0; index < kMaxSensors; ++index) {
@@ -213,7 +212,7 @@ std::string SensorEditor::recommendSleeve(int index) {
 void SensorEditor::setUpControls() {
     const InstallationRecord record = ctx_.record.snapshot();
     ctx_.view.FillSensorCountList(record);
-    const int count = sensorsInUse(record);
+    const int count = record.sensorsInUse();
     for (int index = 0; index < kMaxSensors; ++index) {
         const auto& row = kSensorRows[index];
         ctx_.controls.setText(row.distanceEdit, fieldText(record.sensorDistance[index]));

@@ -9,7 +9,6 @@ namespace oriel {
 
 namespace {
 
-int sensorsInUse(const InstallationRecord& record) { return std::clamp(record.sensorCount, 0, kMaxSensors); }
 
 std::string number(int value) { return std::to_string(value); }
 
@@ -30,7 +29,7 @@ SensorDistanceCheck refused(std::string suffix) { return {std::move(suffix), std
 
 SensorDistanceCheck checkSensorDistance(const InstallationRecord& record, int index, double distance) {
     const auto& stored = record.sensorDistance;
-    const int count = sensorsInUse(record);
+    const int count = record.sensorsInUse();
     const double d = distance;
     const double previous = index == 0 ? 0.0 : stored[index - 1];
 
@@ -95,7 +94,7 @@ SensorHeightCheck checkSensorHeight(const InstallationRecord& record, int index,
 
     double highest = h;
     double lowest = h;
-    for (int k = 0; k < sensorsInUse(record); ++k) {
+    for (int k = 0; k < record.sensorsInUse(); ++k) {
         const double stored = record.sensorHeight[k];
         if (stored <= kHeightNotEntered) continue;
         highest = std::max(highest, stored);
@@ -111,7 +110,7 @@ SensorHeightCheck checkSensorHeight(const InstallationRecord& record, int index,
     const double tyre = record.tyreDiameter;
     const double distance = record.sensorDistance[index];
     SensorHeightCheck check;
-    for (int axle = 0; axle < std::clamp(record.axleCount, 0, kMaxAxles); ++axle) {
+    for (int axle = 0; axle < record.axlesInUse(); ++axle) {
         const double axleDistance = record.axleDistance[axle];
         // An axle without a distance has no wheel to mount on.
         if (axleDistance == 0) continue;
@@ -129,7 +128,7 @@ SensorHeightCheck checkSensorHeight(const InstallationRecord& record, int index,
 
 HeightBand heightBandFor(const InstallationRecord& record, int index) {
     HeightBand band;
-    for (int k = 0; k < sensorsInUse(record); ++k) {
+    for (int k = 0; k < record.sensorsInUse(); ++k) {
         const double stored = record.sensorHeight[k];
         if (k == index || stored <= kHeightNotEntered) continue;
         band.low = std::max(band.low, stored - kMaxHeightDifference);

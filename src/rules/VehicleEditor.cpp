@@ -36,7 +36,6 @@ const DimensionField* dimensionFieldOf(int id) {
     return nullptr;
 }
 
-int axlesInUse(const InstallationRecord& record) { return std::clamp(record.axleCount, 0, kMaxAxles); }
 
 /// The 0-based axle whose distance edit or type combo `id` is, with which of the two; -1 for none.
 int axleRowOf(int id, bool typeCombo) {
@@ -66,7 +65,7 @@ std::optional<MissingField> firstMissing(const InstallationRecord& record) {
     if (record.cabWidth == 0) return MissingField{1, control::CabWidthEdit};
     if (record.tyreDiameter == 0) return MissingField{2, control::TyreDiameterEdit};
     if (record.axleCount == 0) return MissingField{3, control::AxleCountCombo};
-    for (int axle = 0; axle < axlesInUse(record); ++axle) {
+    for (int axle = 0; axle < record.axlesInUse(); ++axle) {
         const std::size_t group = 4 + static_cast<std::size_t>(axle);
         if (record.axleDistance[axle] == 0) return MissingField{group, kAxleRows[axle].distanceEdit};
         if (record.axleType[axle] == AXLE_NOT_SET) return MissingField{group, kAxleRows[axle].typeCombo};
@@ -174,7 +173,7 @@ void VehicleEditor::chooseAxleCount() {
 }
 
 void VehicleEditor::chooseAxleType(int axle) {
-    const int count = ctx_.record.read([](const InstallationRecord& record) { return axlesInUse(record); });
+    const int count = ctx_.record.read([](const InstallationRecord& record) { return record.axlesInUse(); });
     if (axle >= count) return;
     const int item = ctx_.controls.selectedItem(kAxleRows[axle].typeCombo);
     // The first axle steers whatever its list reports.
@@ -186,7 +185,7 @@ void VehicleEditor::chooseAxleType(int axle) {
 }
 
 void VehicleEditor::enterAxleDistance(int notification, int axle) {
-    if (axle >= ctx_.record.read([](const InstallationRecord& record) { return axlesInUse(record); })) return;
+    if (axle >= ctx_.record.read([](const InstallationRecord& record) { return record.axlesInUse(); })) return;
     const int id = kAxleRows[axle].distanceEdit;
     const FieldValue field = [axle](InstallationRecord& record) -> double& { return record.axleDistance[axle]; };
     const auto taken = takeNumber(notification, id, field);
@@ -210,7 +209,7 @@ void VehicleEditor::enterAxleDistance(int notification, int axle) {
 void VehicleEditor::refreshVehicleEditor() {
     beginRefresh();
     const InstallationRecord record = ctx_.record.snapshot();
-    const int count = axlesInUse(record);
+    const int count = record.axlesInUse();
 
     // The fields in the order the fitter fills them; each axle row travels with its label.
     std::vector<std::vector<int>> groups = {
@@ -244,7 +243,7 @@ void VehicleEditor::setUpControls() {
         ctx_.controls.setText(kAxleRows[axle].distanceEdit, fieldText(record.axleDistance[axle]));
     }
     // Rows in use are shown with the page; the rest must not appear with it.
-    const int count = axlesInUse(record);
+    const int count = record.axlesInUse();
     for (int axle = count; axle < kMaxAxles; ++axle) {
         for (const int id : axleRowControls(axle)) ctx_.controls.show(id, false);
     }

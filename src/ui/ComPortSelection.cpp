@@ -7,12 +7,13 @@
 namespace oriel {
 
 ComPortSelection::ComPortSelection(Controls& controls, SerialDevice& serial, LinkState& link, FileSystem& files,
-                                   StatusView& status, std::string configurationPath)
+                                   StatusView& status, DebugOutput& debug, std::string configurationPath)
     : controls_(controls),
       serial_(serial),
       link_(link),
       files_(files),
       status_(status),
+      debug_(debug),
       configurationPath_(std::move(configurationPath)) {}
 
 void ComPortSelection::ReadConfiguration() {
@@ -33,7 +34,8 @@ void ComPortSelection::SelectionChanged() {
     link_.comPort = listed ? comPortList_[static_cast<std::size_t>(item) - 1] : -1;
     // The choice holds for this run whatever happens to the file; the fitter learns that the
     // next run will not remember it.
-    if (!WritePortConfig(files_, configurationPath_, link_.comPort)) {
+    if (const FileResult saved = WritePortConfig(files_, configurationPath_, link_.comPort); !saved) {
+        debug_.trace(TraceKind::Failure, saved.reason());
         status_.ShowStatusMessage(true, "The COM port choice could not be saved to " + configurationPath_ + ".");
     }
 }

@@ -7,6 +7,7 @@
 
 #include "link/LinkState.h"
 #include "platform/Controls.h"
+#include "platform/DebugOutput.h"
 #include "platform/FileSystem.h"
 #include "platform/SerialDevice.h"
 #include "view/StatusView.h"
@@ -17,7 +18,7 @@ class ComPortSelection {
 public:
     /// `configurationPath` is "COM Port Configuration.txt" in the Documents folder.
     ComPortSelection(Controls& controls, SerialDevice& serial, LinkState& link, FileSystem& files,
-                     StatusView& status, std::string configurationPath);
+                     StatusView& status, DebugOutput& debug, std::string configurationPath);
 
     /// Takes the remembered port number; an unusable file is written afresh.
     void ReadConfiguration();
@@ -37,6 +38,7 @@ private:
     LinkState& link_;
     FileSystem& files_;
     StatusView& status_;
+    DebugOutput& debug_;
     std::string configurationPath_;
     std::vector<int> comPortList_;
 };

@@ -202,14 +202,14 @@ void DataPageCommands::EditData() {
     w_.session.modalOpen = false;
 }
 
-void DataPageCommands::showInstallationSave(const std::string& text) {
-    w_.view.ShowStatusMessage(text != kInstallationFileSaved, text);
+void DataPageCommands::showInstallationSave(const FileResult& saved) {
+    w_.view.ShowStatusMessage(!saved, installationSaveText(saved));
 }
 
 void DataPageCommands::saveInstallationFile() {
-    const std::string text = w_.installationFiles.saveInstallationFile();
+    const FileResult saved = w_.installationFiles.saveInstallationFile();
     // Only a failure is worth the message area here: the page's own message stays.
-    if (text != kInstallationFileSaved) w_.view.ShowStatusMessage(true, text);
+    if (!saved) w_.view.ShowStatusMessage(true, installationSaveText(saved));
 }
 
 }  // namespace oriel

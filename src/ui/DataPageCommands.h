@@ -37,8 +37,8 @@ private:
     void setUpAndRefresh(bool vehicle);
     /// An accepted page's fields greyed, with Edit Data offered.
     void greyIfLocked(bool vehicle);
-    /// Shows the text that a save of the installation file returned; a failure in red.
-    void showInstallationSave(const std::string& text);
+    /// The fitter's words for a save of the installation file; a failure in red.
+    void showInstallationSave(const FileResult& saved);
     /// Saves the installation file; only a failure is shown.
     void saveInstallationFile();
 

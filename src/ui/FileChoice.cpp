@@ -18,10 +18,6 @@ FileFilter filterFor(FileType type) {
     return {"", ""};
 }
 
-bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 std::string nameOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -38,15 +34,6 @@ bool replaceConfirmed(Dialogs& dialogs, const std::string& path) {
 }
 
 }  // namespace
-
-const char* fileExtension(FileType type) {
-    switch (type) {
-        case FileType::Vehicle: return ".nvc";
-        case FileType::Sensor: return ".nsc";
-        case FileType::Installation: return ".nif";
-    }
-    return "";
-}
 
 std::optional<std::string> ShowFileDialog(Dialogs& dialogs, FileSystem& files, const DataPaths& paths,
                                           FileType type, bool save) {

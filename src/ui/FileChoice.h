@@ -4,16 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "installation/FileNames.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
 #include "program/DataPaths.h"
 
 namespace oriel {
-
-enum class FileType { Vehicle = 1, Sensor = 2, Installation = 3 };
-
-/// ".nvc", ".nsc" or ".nif".
-const char* fileExtension(FileType type);
 
 /// Asks the fitter for a file of `type`, starting in the installation-files folder, with that
 /// type's filter. The save dialog asks before replacing a file, the open dialog takes existing

@@ -28,8 +28,8 @@ bool createInstallation(MainWindow& w) {
     const auto path = ShowFileDialog(w.platform.dialogs, w.platform.files, w.paths, FileType::Installation, true);
     if (!path) return false;
     setInstallationPath(w, *path);
-    const std::string saved = w.installationFiles.saveInstallationFile();
-    w.view.ShowStatusMessage(saved != kInstallationFileSaved, saved);
+    const FileResult saved = w.installationFiles.saveInstallationFile();
+    w.view.ShowStatusMessage(!saved, installationSaveText(saved));
     w.currentInstallationPath = *path;
     return true;
 }
@@ -53,9 +53,9 @@ void loadNamedFiles(MainWindow& w, DataPageCommands& pages) {
     const std::string folder = w.paths.GetDataPath(PATH_INSTALLATION_FILES);
     bool vehicleLoaded = false;
     if (record.vehicleFilePath != kNoFile) {
-        vehicleLoaded = pages.LoadVehicleFile(folder + record.vehicleFilePath + ".nvc");
+        vehicleLoaded = pages.LoadVehicleFile(folder + record.vehicleFilePath + fileExtension(FileType::Vehicle));
     }
-    if (record.sensorFilePath != kNoFile) (void)pages.LoadSensorFile(folder + record.sensorFilePath + ".nsc");
+    if (record.sensorFilePath != kNoFile) (void)pages.LoadSensorFile(folder + record.sensorFilePath + fileExtension(FileType::Sensor));
     // Accepting the sensor data behind the vehicle page greys the File menu and offers Edit
     // Data for sensors: the page shown gets its own menu items back.
     if (vehicleLoaded) pages.RestoreVehiclePage();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "program/DataFiles.h"
 #include "program/ProgramTitle.h"
+#include "program/SoundEffects.h"
 #include "resources/ControlIds.h"
 #include "ui/AboutDialogs.h"
 #include "ui/InstallationStart.h"
@@ -92,7 +92,12 @@ void MainDialog::OnCommand(int id, int notification) {
     if (closed_) return;
     if (!isRefusedWhileBusy(id)) {
         if (w_.session.mode == MODE_INITIALISING) return;
+        // A field's handler may wait in a box of its own (the coverage warning); commands that
+        // come meanwhile are refused as during a command's box.
+        ++commandsRunning_;
         onFieldNotification(id, notification);
+        --commandsRunning_;
+        answerPendingClose();
         return;
     }
     // One refusal at a time: what comes in while it shows is dropped.

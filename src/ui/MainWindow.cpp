@@ -35,7 +35,7 @@ MainWindow::MainWindow(const MainWindowServices& services)
       view(ScreenMetrics::forScreen(platform.screen.size().width, platform.screen.size().height), controls, canvas,
            platform.debug, record, session),
       editorView(view),
-      installationFiles(record, platform.dialogs, platform.files, platform.clock),
+      installationFiles(record, platform.dialogs, platform.files, platform.clock, platform.debug),
       link(EcuLinkServices{serial, session, platform.dialogs, view, platform.clock, platform.debug}),
       testRunner(link.mailbox),
       pending(view),
@@ -49,7 +49,8 @@ MainWindow::MainWindow(const MainWindowServices& services)
                      },
                      .refreshDiagram = [this] { view.diagram().ClearDiagramArea(); },
                  }),
-      comPorts(controls, serial, link.state, platform.files, view, paths.GetDataPath(PATH_COM_PORT_CONFIG)),
+      comPorts(controls, serial, link.state, platform.files, view, platform.debug,
+               paths.GetDataPath(PATH_COM_PORT_CONFIG)),
       vehicleForm(editorContext(*this), paths.GetDataPath(PATH_LAST_VEHICLE_CONFIG)),
       sensorForm(editorContext(*this), paths.GetDataPath(PATH_LAST_SENSOR_CONFIG)) {
     comPorts.ReadConfiguration();

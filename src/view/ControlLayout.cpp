@@ -1,5 +1,7 @@
 #include "view/ControlLayout.h"
 
+#include <algorithm>
+
 #include "resources/ControlIds.h"
 #include "resources/ControlRows.h"
 
@@ -8,6 +10,9 @@ namespace oriel {
 namespace {
 
 int trunc(double value) { return static_cast<int>(value); }
+
+/// Clear pixels between a label and the control it names.
+constexpr int kLabelGap = 3;
 
 /// Gap, in button steps, before button k of the top row.
 double topButtonGap(int k) {
@@ -38,8 +43,12 @@ void placeConnectionRow(const ScreenMetrics& m, std::vector<ControlPlacement>& o
     out.push_back({SendWithoutNewlineButton, {trunc(W * 0.22 + kPageWidth), y, w / 2, h}});
 
     const int comboHeight = trunc(H * 0.1);
-    out.push_back({ComPortLabel, {trunc(W * 0.21 + kPageWidth), trunc(H * 0.843), trunc(W * 0.03), trunc(H * 0.04)}});
-    out.push_back({ComPortCombo, {trunc(W * 0.24 + kPageWidth), trunc(H * 0.843), trunc(W * 0.052), comboHeight}});
+    // The label ends a few pixels before the list, which it would touch on small screens.
+    const int labelX = trunc(W * 0.21 + kPageWidth);
+    const int comboX = trunc(W * 0.24 + kPageWidth);
+    const int labelWidth = std::min(trunc(W * 0.03), comboX - kLabelGap - labelX);
+    out.push_back({ComPortLabel, {labelX, trunc(H * 0.843), labelWidth, trunc(H * 0.04)}});
+    out.push_back({ComPortCombo, {comboX, trunc(H * 0.843), trunc(W * 0.052), comboHeight}});
     out.push_back({RefreshComPorts,
                    {trunc(W * 0.07 + kPageWidth), trunc(H * 0.839), trunc(trunc(W * 0.052) * 2.5), comboHeight / 3}});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "installation/FileNames.h"
 #include "view/DiagramStyle.h"
 #include "view/StatusStrips.h"
 #include "view/TestDisplay.h"
@@ -145,7 +146,7 @@ void DiagramView::DrawSensors() {
     const auto drawn = drawnVehicle();
     if (!drawn) return;
     const InstallationRecord record = record_.snapshot();
-    const int count = std::clamp(record.sensorCount, 0, kMaxSensors);
+    const int count = record.sensorsInUse();
     CanvasBatch batch(canvas_);
     for (int i = 0; i < count; ++i) {
         if (auto circle = sensorMarker(drawn->scale, metrics_.diagramHeight, record, drawn->body, i)) {

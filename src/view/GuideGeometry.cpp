@@ -84,7 +84,7 @@ GuideDrawing firstSensorGuide(const ScreenMetrics& m, const DiagramScale& scale,
 GuideDrawing heightLimitsGuide(const ScreenMetrics& m, const DiagramScale& scale, const VehicleBody& body,
                                const InstallationRecord& record) {
     GuideDrawing guide;
-    const int count = std::clamp(record.sensorCount, 0, kMaxSensors);
+    const int count = record.sensorsInUse();
     for (int i = 0; i < count; ++i) {
         const double height = record.sensorHeight[static_cast<std::size_t>(i)];
         if (!(height > 0.001) || (height >= kMinSensorHeight && height <= kMaxSensorHeight)) continue;

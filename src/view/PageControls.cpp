@@ -12,8 +12,6 @@ namespace {
 
 using namespace control;
 
-int axlesInUse(const InstallationRecord& r) { return std::clamp(r.axleCount, 0, kMaxAxles); }
-int sensorsInUse(const InstallationRecord& r) { return std::clamp(r.sensorCount, 0, kMaxSensors); }
 
 }  // namespace
 
@@ -47,7 +45,7 @@ void PageControls::ShowVehicleControls(bool show) {
     const InstallationRecord record = record_.snapshot();
     // Rows beyond a chosen number of axles stay hidden, as choosing the number left them;
     // before a number is chosen every row shows.
-    const int rowsShown = record.axleCount >= 2 ? axlesInUse(record) : kMaxAxles;
+    const int rowsShown = record.axleCount >= 2 ? record.axlesInUse() : kMaxAxles;
     for (int r = 0; r < kMaxAxles; ++r) {
         const AxleRowControls& row = kAxleRows[static_cast<std::size_t>(r)];
         const bool visible = show && r < rowsShown;
@@ -64,7 +62,7 @@ void PageControls::ShowSensorControls(bool show) {
              SensorDistanceHeading, SensorHeightHeading, SensorSleeveHeading, SensorTypeHeading},
             show);
     const InstallationRecord record = record_.snapshot();
-    const int rowsShown = show ? sensorsInUse(record) : 0;
+    const int rowsShown = show ? record.sensorsInUse() : 0;
     for (int n = 0; n < kMaxSensors; ++n) {
         const SensorRowControls& row = kSensorRows[static_cast<std::size_t>(n)];
         const bool visible = n < rowsShown;
@@ -87,7 +85,7 @@ void PageControls::EnableVehicleFields(bool enable) {
                AxleDistanceHeading, AxleTypeHeading, SensorEnterHint, LeftSideRadio, RightSideRadio,
                VehicleDimensionsGroup, AxlesGroup, FilesGroup},
               enable);
-    const int axles = axlesInUse(record_.snapshot());
+    const int axles = record_.snapshot().axlesInUse();
     for (int r = 0; r < axles; ++r) {
         const AxleRowControls& row = kAxleRows[static_cast<std::size_t>(r)];
         enableAll({row.label, row.distanceEdit, row.typeCombo}, enable);
@@ -100,7 +98,7 @@ void PageControls::EnableSensorFields(bool enable) {
     enableAll({SensorEnterHint, SensorDataGroup, SensorCountLabel, SensorCountCombo, SensorHeading,
                SensorDistanceHeading, SensorHeightHeading, SensorSleeveHeading, SensorTypeHeading, FilesGroup},
               enable);
-    const int sensors = sensorsInUse(record_.snapshot());
+    const int sensors = record_.snapshot().sensorsInUse();
     for (int n = 0; n < sensors; ++n) {
         const SensorRowControls& row = kSensorRows[static_cast<std::size_t>(n)];
         enableAll({row.label, row.distanceEdit, row.heightEdit, row.typeText}, enable);
@@ -114,7 +112,7 @@ void PageControls::SetMenuItemEnabled(int menuItemId, bool enable) { controls_.s
 
 void PageControls::FillAxleTypeLists(const InstallationRecord& vehicle) {
     for (const AxleRowControls& row : kAxleRows) controls_.clearItems(row.typeCombo);
-    const int axles = axlesInUse(vehicle);
+    const int axles = vehicle.axlesInUse();
     if (axles < 1) return;
     controls_.addItem(kAxleRows[0].typeCombo, "Steering");
     controls_.selectItem(kAxleRows[0].typeCombo, 0);

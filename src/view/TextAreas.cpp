@@ -34,10 +34,6 @@ constexpr std::array<Rule, 7> kRules = {{
     {"Min distance between 5 sensors\t", 5.2},
 }};
 
-bool endsWith(const std::string& text, const std::string& ending) {
-    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
-
 }  // namespace
 
 RectF statusMessageArea(const ScreenMetrics& m) {
@@ -124,20 +120,6 @@ FittedText filesGroupLine(const std::string& prefix, const std::string& name, do
     const double x = std::min(static_cast<double>(centredLineX(line.size())),
                               std::max<double>(kFilesLineLeft, right - measure(line, fontPixels)));
     return {line, {x, y}, fontPixels, clearArea};
-}
-
-std::string bareFileName(const std::string& path) {
-    if (path == kNoFile) return path;
-    const std::size_t slash = path.find_last_of("\\/");
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    // Only the tool's own extensions are taken off: a name such as "Scania R.450" keeps its dot.
-    for (const char* extension : {".nvc", ".nsc", ".nif"}) {
-        if (endsWith(name, extension)) {
-            name.resize(name.size() - 4);
-            break;
-        }
-    }
-    return name;
 }
 
 }  // namespace oriel

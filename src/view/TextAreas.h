@@ -57,8 +57,5 @@ int centredLineX(std::size_t characters);
 FittedText filesGroupLine(const std::string& prefix, const std::string& name, double y, const RectF& clearArea,
                           int fontPixels, const TextMeasure& measure);
 
-/// The name a fitter knows a file by: no folder, no extension of the tool's own files
-/// (.nvc, .nsc, .nif). "no file" stays as it is.
-std::string bareFileName(const std::string& path);
 
 }  // namespace oriel

@@ -94,7 +94,7 @@ protected:
     SessionState session;
     EcuLink link{EcuLinkServices{device, session, fake.dialogs, view, clock, fake.debug}};
     SharedInstallationRecord record;
-    InstallationFiles installationFiles{record, fake.dialogs, fake.files, clock};
+    InstallationFiles installationFiles{record, fake.dialogs, fake.files, clock, fake.debug};
     EcuConnection connection{ConnectionServices{link, record, installationFiles, view, fake.dialogs, fake.sound,
                                                 fake.files, clock, fake.debug, "/opt/oriel/Audio/",
                                                 "/opt/oriel/Firmware/K417_FW"},

@@ -1,8 +1,14 @@
 #include "fakes/MemoryFileSystem.h"
 
-#include <cerrno>
-
 namespace oriel::fakes {
+
+namespace {
+
+FileResult writeFailure(const std::string& path) {
+    return FileResult::failed("write " + path + ": No space left on device (as the test asked)");
+}
+
+}  // namespace
 
 std::string MemoryFileSystem::parentOf(const std::string& path) {
     const auto separator = path.rfind('/');
@@ -28,13 +34,11 @@ bool MemoryFileSystem::isFile(const std::string& path) {
     return files_.count(path) > 0;
 }
 
-FileWriteResult MemoryFileSystem::appendToFile(const std::string& path, std::string_view text) {
+FileResult MemoryFileSystem::appendToFile(const std::string& path, std::string_view text) {
     std::lock_guard lock(mutex_);
-    if (!folders_.count(parentOf(path))) return {.systemError = ENOENT, .reason = "No such file or directory"};
-    if (folders_.count(path)) return {.systemError = EISDIR, .reason = "Is a directory"};
-    if (failWrites_) return {.systemError = ENOSPC, .reason = "No space left on device"};
+    if (failWrites_ || !folders_.count(parentOf(path)) || folders_.count(path)) return writeFailure(path);
     files_[path] += text;
-    return {};
+    return FileResult::done();
 }
 
 std::optional<std::string> MemoryFileSystem::readFile(const std::string& path, std::size_t maxBytes) {
@@ -44,34 +48,34 @@ std::optional<std::string> MemoryFileSystem::readFile(const std::string& path, s
     return found->second.substr(0, maxBytes);
 }
 
-bool MemoryFileSystem::writeFileDurably(const std::string& path, std::string_view bytes) {
+FileResult MemoryFileSystem::writeFileDurably(const std::string& path, std::string_view bytes) {
     std::lock_guard lock(mutex_);
-    if (!folders_.count(parentOf(path)) || folders_.count(path)) return false;
+    if (!folders_.count(parentOf(path)) || folders_.count(path)) return writeFailure(path);
     if (failWrites_) {
         files_[path] = std::string(bytes.substr(0, bytes.size() / 2));
-        return false;
+        return writeFailure(path);
     }
     files_[path] = std::string(bytes);
-    return true;
+    return FileResult::done();
 }
 
-bool MemoryFileSystem::replaceFile(const std::string& from, const std::string& to) {
+FileResult MemoryFileSystem::replaceFile(const std::string& from, const std::string& to) {
     std::lock_guard lock(mutex_);
     const auto found = files_.find(from);
     if (failRenames_ || found == files_.end() || !folders_.count(parentOf(to)) || folders_.count(to)) {
-        return false;
+        return FileResult::failed("rename " + from + " to " + to + ": refused by the test");
     }
     std::string content = std::move(found->second);
     files_.erase(found);
     files_[to] = std::move(content);
-    return true;
+    return FileResult::done();
 }
 
-bool MemoryFileSystem::flushFolder(const std::string& path) {
+FileResult MemoryFileSystem::flushFolder(const std::string& path) {
     std::lock_guard lock(mutex_);
-    if (failFolderFlushes_ || !folders_.count(path)) return false;
+    if (failFolderFlushes_ || !folders_.count(path)) return FileResult::failed("fsync folder " + path + ": refused by the test");
     flushedFolders_.push_back(path);
-    return true;
+    return FileResult::done();
 }
 
 bool MemoryFileSystem::removeFile(const std::string& path) {

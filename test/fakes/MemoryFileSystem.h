@@ -16,11 +16,11 @@ public:
     bool createFolder(const std::string& path) override;
     bool isFolder(const std::string& path) override;
     bool isFile(const std::string& path) override;
-    FileWriteResult appendToFile(const std::string& path, std::string_view text) override;
+    FileResult appendToFile(const std::string& path, std::string_view text) override;
     std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) override;
-    bool writeFileDurably(const std::string& path, std::string_view bytes) override;
-    bool replaceFile(const std::string& from, const std::string& to) override;
-    bool flushFolder(const std::string& path) override;
+    FileResult writeFileDurably(const std::string& path, std::string_view bytes) override;
+    FileResult replaceFile(const std::string& from, const std::string& to) override;
+    FileResult flushFolder(const std::string& path) override;
     bool removeFile(const std::string& path) override;
 
     void putFile(const std::string& path, std::string content);
@@ -31,8 +31,7 @@ public:
     /// Every folder created, in order of creation (a repeated create is listed again).
     std::vector<std::string> createdFolders() const;
     /// Makes every write fail (a full disk, a file that cannot be opened). A durable write then
-    /// leaves the first half of its bytes behind, as a crash in the middle of it would; an
-    /// append leaves the file as it was, as the real one does.
+    /// leaves the first half of its bytes behind, as a crash in the middle of it would.
     void failWrites(bool fail) { failWrites_ = fail; }
     /// Makes every rename fail.
     void failRenames(bool fail) { failRenames_ = fail; }

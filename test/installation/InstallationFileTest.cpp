@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(InstallationFileTest, FreshInstallationIsWrittenByteForByte) {
-    EXPECT_EQ(io.saveInstallationFile(), "Installation file saved succesfully.");
+    EXPECT_EQ(installationSaveText(io.saveInstallationFile()), "Installation file saved succesfully.");
     EXPECT_EQ(files.file(path), kFreshContent);
     EXPECT_EQ(io.readInstallationFile(path), kFreshContent);
     EXPECT_EQ(files.filePaths(), std::vector<std::string>{path}) << "a temporary file was left";
@@ -101,11 +101,11 @@ TEST_F(InstallationFileTest, AWholeInstallationSurvivesSaveAndLoad) {
         r.sensorFilePath = "Artic QX sensors";
         r.fittingSide = FITTING_LEFT;
     });
-    ASSERT_EQ(io.saveInstallationFile(), "Installation file saved succesfully.");
+    ASSERT_EQ(installationSaveText(io.saveInstallationFile()), "Installation file saved succesfully.");
 
     SharedInstallationRecord reopened;
     reopened.update([&](InstallationRecord& r) { r.installationFilePath = path; });
-    InstallationFiles reopenedIo{reopened, dialogs, files, clock};
+    InstallationFiles reopenedIo{reopened, dialogs, files, clock, debug};
     ASSERT_TRUE(reopenedIo.loadInstallationFile());
 
     const InstallationRecord loaded = reopened.snapshot();
@@ -160,7 +160,7 @@ TEST_F(InstallationFileTest, AHashInAVehicleFileNameEndsTheName) {
         r.vehicleFilePath = "bus#2";
         r.sensorFilePath = "bus sensors";
     });
-    ASSERT_EQ(io.saveInstallationFile(), "Installation file saved succesfully.");
+    ASSERT_EQ(installationSaveText(io.saveInstallationFile()), "Installation file saved succesfully.");
     ASSERT_TRUE(io.loadInstallationFile());
     EXPECT_EQ(snapshot().vehicleFilePath, "bus");
     EXPECT_EQ(snapshot().sensorFilePath, "2");
@@ -171,12 +171,12 @@ TEST_F(InstallationFileTest, MoreThan300BytesIsRefusedAndNeverReplacesAGoodFile)
     EXPECT_EQ(io.readInstallationFile(path), "failed");
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"File Warning: The input file is too large."});
 
-    ASSERT_EQ(io.saveInstallationFile(), "Installation file saved succesfully.");
+    ASSERT_EQ(installationSaveText(io.saveInstallationFile()), "Installation file saved succesfully.");
     record.update([](InstallationRecord& r) {
         r.vehicleFilePath = std::string(100, 'v');
         r.sensorFilePath = std::string(100, 's');
     });
-    EXPECT_EQ(io.saveInstallationFile(), "Installation file could not be saved.");
+    EXPECT_EQ(installationSaveText(io.saveInstallationFile()), "Installation file could not be saved.");
     EXPECT_EQ(files.file(path), kFreshContent);
 }
 
@@ -189,13 +189,17 @@ TEST_F(InstallationFileTest, InterruptedSaveLeavesThePreviousFileLoadable) {
         record.update([](InstallationRecord& r) { r.storedTestStatus = {4, 0, 0, 0, 0, 0}; });
         files.failWrites(false);
         files.failRenames(false);
-        ASSERT_EQ(io.saveInstallationFile(), "Installation file saved succesfully.");
+        ASSERT_EQ(installationSaveText(io.saveInstallationFile()), "Installation file saved succesfully.");
         const auto previous = files.file(path);
 
         record.update([](InstallationRecord& r) { r.storedTestStatus = {4, 4, 0, 0, 0, 0}; });
         files.failWrites(c.failWrite);
         files.failRenames(c.failRename);
-        EXPECT_EQ(io.saveInstallationFile(), "Installation file could not be saved.") << c.what;
+        const FileResult saved = io.saveInstallationFile();
+        EXPECT_EQ(installationSaveText(saved), "Installation file could not be saved.") << c.what;
+        // The system's reason goes to the support trace; the fitter reads the tool's words.
+        EXPECT_NE(saved.reason().find(c.what), std::string::npos) << saved.reason();
+        EXPECT_EQ(debug.lines().back(), "[trace] failure: " + saved.reason()) << c.what;
         EXPECT_EQ(files.file(path), previous) << c.what;
         EXPECT_EQ(files.filePaths(), std::vector<std::string>{path}) << c.what;
 
@@ -227,7 +231,7 @@ TEST_F(InstallationFileTest, NamesThatCouldLeaveTheFolderMakeTheFileCorrupt) {
     }
     // Saving such a name is refused too, so that it never replaces a file that loads.
     record.update([](InstallationRecord& r) { r.vehicleFilePath = "../truck"; });
-    EXPECT_EQ(io.saveInstallationFile(), "Installation file could not be saved.");
+    EXPECT_EQ(installationSaveText(io.saveInstallationFile()), "Installation file could not be saved.");
 }
 
 TEST_F(InstallationFileTest, FailedLoadClearsOnlyTheTestStatuses) {

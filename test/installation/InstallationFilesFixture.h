@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fakes/FakeDialogs.h"
+#include "fakes/FakePlatform.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/VirtualClock.h"
 #include "installation/InstallationFiles.h"
@@ -34,7 +35,8 @@ protected:
     fakes::FakeDialogs dialogs;
     fakes::VirtualClock clock;
     SharedInstallationRecord record;
-    InstallationFiles io{record, dialogs, files, clock};
+    fakes::FakeDebugOutput debug;
+    InstallationFiles io{record, dialogs, files, clock, debug};
 };
 
 }  // namespace oriel

@@ -203,7 +203,7 @@ TEST_F(VehicleSensorFilesTest, SizeLimitsAndUnreadableFiles) {
     };
     for (const Case& c : cases) {
         fakes::FakeDialogs caseDialogs;
-        InstallationFiles caseIo{record, caseDialogs, files, clock};
+        InstallationFiles caseIo{record, caseDialogs, files, clock, debug};
         const std::string path = inFolder(c.name);
         if (c.size != kMissing) files.putFile(path, std::string(c.size, ' '));
         const bool vehicle = std::string(c.name).ends_with(".nvc");

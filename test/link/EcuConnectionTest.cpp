@@ -47,7 +47,7 @@ protected:
     std::string errorSound() const { return "/opt/oriel/Audio/WindowsError.wav"; }
 
     SharedInstallationRecord record;
-    InstallationFiles installationFiles{record, fake.dialogs, fake.files, fake.clock};
+    InstallationFiles installationFiles{record, fake.dialogs, fake.files, fake.clock, fake.debug};
     std::vector<bool> sendFirmwareEnabled;
     int uploads = 0;
     bool uploadResult = false;

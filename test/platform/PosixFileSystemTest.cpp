@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -80,7 +79,7 @@ TEST_F(PosixFileSystemTest, ReadStopsAtItsLimit) {
 }
 
 TEST_F(PosixFileSystemTest, AnAppendThatCannotBeWrittenWholeLeavesNothingOfIt) {
-    ASSERT_TRUE(files.appendToFile(at("log.csv"), "first block\r\n").written());
+    ASSERT_TRUE(files.appendToFile(at("log.csv"), "first block\r\n").ok());
 
     // A file size limit 10 bytes beyond the file: the system takes 10 bytes, then refuses.
     rlimit original{};
@@ -89,21 +88,19 @@ TEST_F(PosixFileSystemTest, AnAppendThatCannotBeWrittenWholeLeavesNothingOfIt) {
     rlimit limited = original;
     limited.rlim_cur = 13 + 10;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const FileWriteResult cut = files.appendToFile(at("log.csv"), std::string(100, 'x'));
+    const FileResult cut = files.appendToFile(at("log.csv"), std::string(100, 'x'));
     ::setrlimit(RLIMIT_FSIZE, &original);
     ::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(cut.written());
-    EXPECT_EQ(cut.systemError, EFBIG);
-    EXPECT_EQ(cut.reason, "File too large");
+    EXPECT_FALSE(cut.ok());
+    EXPECT_EQ(cut.reason(), "write " + at("log.csv") + ": File too large");
     EXPECT_EQ(contentOf(at("log.csv")), "first block\r\n");
-    ASSERT_TRUE(files.appendToFile(at("log.csv"), "second block\r\n").written());
+    ASSERT_TRUE(files.appendToFile(at("log.csv"), "second block\r\n").ok());
     EXPECT_EQ(contentOf(at("log.csv")), "first block\r\nsecond block\r\n");
 
-    const FileWriteResult full = files.appendToFile("/dev/full", "x");
-    EXPECT_EQ(full.systemError, ENOSPC) << full.reason;
-    const FileWriteResult noFolder = files.appendToFile(at("missing/log.csv"), "x");
-    EXPECT_EQ(noFolder.systemError, ENOENT) << noFolder.reason;
+    EXPECT_EQ(files.appendToFile("/dev/full", "x").reason(), "write /dev/full: No space left on device");
+    EXPECT_EQ(files.appendToFile(at("missing/log.csv"), "x").reason(),
+              "open " + at("missing/log.csv") + ": No such file or directory");
 }
 
 TEST_F(PosixFileSystemTest, AtomicSaveOnARealFolderLeavesOnlyTheNewFile) {

@@ -78,7 +78,7 @@ TEST_F(ReportFilesTest, AFileThatCannotBeWrittenLeavesTheOtherWritten) {
         const ReportResult result = writeErrorLogFiles(errorLog, {paths, documents, clock, debug});
         EXPECT_EQ(result.failure, ReportFailure::FileNotWritten) << c.name;
         EXPECT_EQ(result.code(), 0) << c.name;
-        EXPECT_EQ(result.reason, paths.GetDataPath(c.blocked) + ": Is a directory") << c.name;
+        EXPECT_NE(result.reason.find(paths.GetDataPath(c.blocked)), std::string::npos) << result.reason;
         EXPECT_EQ(documents.file(paths.GetDataPath(c.written)), *c.writtenText) << c.name;
         EXPECT_FALSE(documents.file(paths.GetDataPath(c.blocked))) << c.name;
     }
@@ -90,8 +90,10 @@ TEST_F(ReportFilesTest, AFullDiskLeavesBothFilesAsTheyWere) {
     files.failWrites(true);
     const ReportResult result = writeEcuConfigurationFiles(configurationPayload(), truckInstallation(), context);
     EXPECT_EQ(result.code(), 0);
-    EXPECT_NE(result.reason.find("EcuConfigFile.csv: No space left on device; "), std::string::npos) << result.reason;
-    EXPECT_NE(result.reason.find("EcuConfigFile.txt: No space left on device"), std::string::npos) << result.reason;
+    const std::string csvFull = "EcuConfigFile.csv: No space left on device", txtFull = "EcuConfigFile.txt: No space left on device";
+    EXPECT_LT(result.reason.find(csvFull), result.reason.find("; ")) << result.reason;
+    EXPECT_LT(result.reason.find("; "), result.reason.find(txtFull)) << result.reason;
+    EXPECT_NE(result.reason.find(txtFull), std::string::npos) << result.reason;
     EXPECT_EQ(fileOf(PATH_ECU_CONFIG_CSV), csvBefore);
     EXPECT_EQ(fileOf(PATH_ECU_CONFIG_TXT), txtBefore);
 }

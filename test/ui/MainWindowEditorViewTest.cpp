@@ -45,7 +45,7 @@ protected:
 
     fakes::FakePlatform platform;
     SharedInstallationRecord record;
-    InstallationFiles files{record, platform.dialogs, platform.files, platform.clock};
+    InstallationFiles files{record, platform.dialogs, platform.files, platform.clock, platform.debug};
     fakes::MemoryControls controls;
     fakes::RecordingCanvas canvas;
     SessionState session;

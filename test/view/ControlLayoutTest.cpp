@@ -70,6 +70,8 @@ TEST(ControlLayoutTest, RowsDoNotOverlapOnLargeAndSmallScreens) {
         // The combo's own height is its drop-down list; its closed box is one line.
         Rect combo = placed(layout, ComPortCombo);
         combo.height = 24;
+        const Rect label = placed(layout, ComPortLabel);
+        EXPECT_GE(combo.x - (label.x + label.width), 3) << "the label keeps clear of its list";
         const std::vector<Rect> connectionRow = {placed(layout, RefreshComPorts), placed(layout, ComPortLabel), combo,
                                                  placed(layout, Connect), placed(layout, Disconnect),
                                                  placed(layout, ConnectionStateBox)};

@@ -29,18 +29,6 @@ TEST(TextAreasTest, RulesPanelGrowsOnlyWhereTheTextIsWider) {
     EXPECT_EQ(rulesPanelArea(small, 270.5).width, 271 + 6);
 }
 
-TEST(TextAreasTest, BareFileNames) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"no file", "no file"},
-        {"/home/fitter/Documents/Oriel Vantage/Installation Files/Bus 12.nif", "Bus 12"},
-        {"C:\\Installs\\truck.nvc", "truck"},
-        {"Scania R.450", "Scania R.450"},
-        {"six.nsc", "six"},
-        {"", ""},
-    };
-    for (const auto& [path, bare] : cases) EXPECT_EQ(bareFileName(path), bare) << path;
-}
-
 TEST(TextAreasTest, FilesGroupLinesAreCentredAndStayInsideTheGroup) {
     const FittedText shortLine = filesGroupLine("Vehicle file: ", "truck", kFilePanelY, kFilePanelArea, 18, halfEm);
     EXPECT_EQ(shortLine.text, "Vehicle file: truck");

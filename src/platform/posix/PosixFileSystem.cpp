@@ -14,21 +14,8 @@ namespace oriel {
 
 namespace {
 
-FileWriteResult failure(int error) {
-    return {.systemError = error, .reason = std::strerror(error)};
-}
-
-/// Writes every byte at the file's end: 0, or the error that stopped the write.
-int appendWhole(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return errno;
-        if (written == 0) return EIO;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
+/// The step that failed and the system's words for errno.
+FileResult failure(const std::string& step) { return FileResult::failed(step + ": " + std::strerror(errno)); }
 
 }  // namespace
 
@@ -46,28 +33,28 @@ bool PosixFileSystem::isFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-FileWriteResult PosixFileSystem::appendToFile(const std::string& path, std::string_view text) {
+FileResult PosixFileSystem::appendToFile(const std::string& path, std::string_view text) {
     UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
-    if (!fd) return failure(errno);
+    if (!fd) return failure("open " + path);
     struct stat before {};
-    if (::fstat(fd.get(), &before) != 0) return failure(errno);
+    if (::fstat(fd.get(), &before) != 0) return failure("stat " + path);
     // The whole text in one write (more only when the system takes part of it), then through to
     // the disk, so that a report survives a flat battery.
-    int error = appendWhole(fd.get(), text);
-    if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
-    if (error != 0) {
+    const char* failedStep = !writeAll(fd.get(), text) ? "write " : ::fsync(fd.get()) != 0 ? "fsync " : nullptr;
+    if (failedStep != nullptr) {
+        const FileResult failed = failure(failedStep + path);
         // A full disk or a file size limit took part of the text: cut it off again, so that the
-        // file never ends in half a block. (The reports are appended by one thread at a time.)
+        // file never ends in half a block. (Each data file is appended to by one thread at a time.)
         (void)::ftruncate(fd.get(), before.st_size);
-        return failure(error);
+        return failed;
     }
     // A network file system may only report a failed write when the file is closed.
     if (::close(fd.release()) != 0) {
-        error = errno;
+        const FileResult failed = failure("close " + path);
         (void)::truncate(path.c_str(), before.st_size);
-        return failure(error);
+        return failed;
     }
-    return {};
+    return FileResult::done();
 }
 
 std::optional<std::string> PosixFileSystem::readFile(const std::string& path, std::size_t maxBytes) {
@@ -86,27 +73,29 @@ std::optional<std::string> PosixFileSystem::readFile(const std::string& path, st
     return content;
 }
 
-bool PosixFileSystem::writeFileDurably(const std::string& path, std::string_view bytes) {
+FileResult PosixFileSystem::writeFileDurably(const std::string& path, std::string_view bytes) {
     // O_NOFOLLOW: the file written is always a file of its own, never one a link points to.
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
-    if (!fd) return false;
-    if (!writeAll(fd.get(), bytes)) return false;
-    if (::fsync(fd.get()) != 0) return false;
+    if (!fd) return failure("open " + path);
+    if (!writeAll(fd.get(), bytes)) return failure("write " + path);
+    if (::fsync(fd.get()) != 0) return failure("fsync " + path);
     // A network or full file system may only report a failed write when the file is closed.
-    return ::close(fd.release()) == 0;
+    if (::close(fd.release()) != 0) return failure("close " + path);
+    return FileResult::done();
 }
 
-bool PosixFileSystem::replaceFile(const std::string& from, const std::string& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0;
+FileResult PosixFileSystem::replaceFile(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return failure("rename " + from + " to " + to);
+    return FileResult::done();
 }
 
-bool PosixFileSystem::flushFolder(const std::string& path) {
+FileResult PosixFileSystem::flushFolder(const std::string& path) {
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd) return false;
-    if (::fsync(fd.get()) == 0) return true;
+    if (!fd) return failure("open folder " + path);
     // Some file systems (network and FUSE mounts) have no folder entries to flush and refuse the
     // call; the rename before it has still taken place there.
-    return errno == EINVAL || errno == ENOTSUP;
+    if (::fsync(fd.get()) == 0 || errno == EINVAL || errno == ENOTSUP) return FileResult::done();
+    return failure("fsync folder " + path);
 }
 
 bool PosixFileSystem::removeFile(const std::string& path) {

@@ -10,11 +10,11 @@ public:
     bool createFolder(const std::string& path) override;
     bool isFolder(const std::string& path) override;
     bool isFile(const std::string& path) override;
-    FileWriteResult appendToFile(const std::string& path, std::string_view text) override;
+    FileResult appendToFile(const std::string& path, std::string_view text) override;
     std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) override;
-    bool writeFileDurably(const std::string& path, std::string_view bytes) override;
-    bool replaceFile(const std::string& from, const std::string& to) override;
-    bool flushFolder(const std::string& path) override;
+    FileResult writeFileDurably(const std::string& path, std::string_view bytes) override;
+    FileResult replaceFile(const std::string& from, const std::string& to) override;
+    FileResult flushFolder(const std::string& path) override;
     bool removeFile(const std::string& path) override;
 };
 

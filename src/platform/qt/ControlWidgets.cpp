@@ -2,12 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QPainter>
 #include <QRegularExpression>
@@ -97,19 +99,56 @@ private:
 };
 
 /// A drop-down list that reports closing; the report comes after the chosen item is current.
+/// It is as wide as it was placed, or wider where its longest item would not fit (a narrow
+/// list on a small screen), so that no item is cut.
 class NotifyingComboBox final : public QComboBox {
 public:
     NotifyingComboBox(int id, NotificationSink notify, QWidget* parent)
-        : QComboBox(parent), id_(id), notify_(std::move(notify)) {}
+        : QComboBox(parent), id_(id), notify_(std::move(notify)) {
+        QAbstractItemModel* items = model();
+        connect(items, &QAbstractItemModel::rowsInserted, this, &NotifyingComboBox::fitWidth);
+        connect(items, &QAbstractItemModel::rowsRemoved, this, &NotifyingComboBox::fitWidth);
+        connect(items, &QAbstractItemModel::modelReset, this, &NotifyingComboBox::fitWidth);
+        connect(items, &QAbstractItemModel::dataChanged, this, &NotifyingComboBox::fitWidth);
+    }
 
     void hidePopup() override {
         QComboBox::hidePopup();
         QTimer::singleShot(0, this, [this] { notify_(id_, NOTIFY_CLOSE_UP); });
     }
 
+    /// Places the closed list; its width may grow to fit the items.
+    void place(const QRect& closed) {
+        placedWidth_ = closed.width();
+        setGeometry(closed);
+        fitWidth();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QComboBox::changeEvent(event);
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) fitWidth();
+    }
+
 private:
+    /// The width that shows the longest item whole, with the frame and the arrow.
+    int widthForItems() const {
+        int longest = 0;
+        for (int i = 0; i < count(); ++i) longest = std::max(longest, fontMetrics().horizontalAdvance(itemText(i)));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(longest, fontMetrics().height()), this).width();
+    }
+
+    void fitWidth() {
+        if (placedWidth_ < 0) return;
+        const int width = std::max(placedWidth_, widthForItems());
+        if (width != this->width()) resize(width, height());
+    }
+
     int id_;
     NotificationSink notify_;
+    int placedWidth_ = -1;  // until placed, the list keeps the size it was given
 };
 
 QWidget* makeWidget(const ControlDefinition& d, QWidget* parent, const NotificationSink& notify) {
@@ -184,7 +223,11 @@ void placeControlWidget(QWidget& widget, const Rect& rect) {
         return;
     }
     const int closed = std::min(rect.height, kClosedComboHeight);
-    widget.setGeometry(rect.x, rect.y, rect.width, closed);
+    if (auto* list = dynamic_cast<NotifyingComboBox*>(combo)) {
+        list->place(QRect(rect.x, rect.y, rect.width, closed));
+    } else {
+        widget.setGeometry(rect.x, rect.y, rect.width, closed);
+    }
     const int itemHeight = std::max(1, combo->view()->sizeHintForRow(0) > 0 ? combo->view()->sizeHintForRow(0)
                                                                              : combo->fontMetrics().height() + 4);
     combo->setMaxVisibleItems(std::max(1, (rect.height - closed) / itemHeight));

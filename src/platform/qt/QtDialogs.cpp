@@ -4,7 +4,6 @@
 #include <QMessageBox>
 
 #include "platform/qt/AboutDialogWindow.h"
-#include "platform/qt/GuiThread.h"
 #include "platform/qt/Latin1.h"
 #include "platform/qt/WelcomeDialog.h"
 
@@ -58,55 +57,61 @@ MessageResult fromQtButton(int button, MessageButtons buttons) {
 
 MessageResult QtDialogs::showMessageBox(const MessageBoxRequest& request) {
     MessageResult result = MessageResult::Cancel;
-    runOnGuiThread([&] {
-        const ButtonPair pair = toQtButtons(request.buttons);
-        QMessageBox box(toQtIcon(request.icon), toQString(request.caption), toQString(request.text),
-                        pair.second == QMessageBox::NoButton ? QMessageBox::StandardButtons(pair.first)
-                                                             : (pair.first | pair.second));
-        box.setObjectName("messageBox");
-        box.setDefaultButton(request.defaultButton == 1 && pair.second != QMessageBox::NoButton
-                                 ? pair.second
-                                 : pair.first);
-        box.setWindowFlag(Qt::WindowStaysOnTopHint);
-        result = fromQtButton(box.exec(), request.buttons);
-    });
+    runner_.runWithoutOwner(
+        [&](QWidget* parent) {
+            const ButtonPair pair = toQtButtons(request.buttons);
+            auto box = std::make_unique<QMessageBox>(
+                toQtIcon(request.icon), toQString(request.caption), toQString(request.text),
+                pair.second == QMessageBox::NoButton ? QMessageBox::StandardButtons(pair.first)
+                                                     : (pair.first | pair.second),
+                parent);
+            box->setObjectName("messageBox");
+            box->setDefaultButton(request.defaultButton == 1 && pair.second != QMessageBox::NoButton ? pair.second
+                                                                                                    : pair.first);
+            return box;
+        },
+        [&](QDialog& dialog, int /*result*/) {
+            auto& box = static_cast<QMessageBox&>(dialog);
+            result = fromQtButton(box.standardButton(box.clickedButton()), request.buttons);
+        });
     return result;
 }
 
 std::optional<std::string> QtDialogs::chooseFile(const FileDialogRequest& request) {
     std::optional<std::string> chosen;
-    runOnGuiThread([&] {
-        const QString filter = toQString(request.filterName);
-        const QString folder = toQString(request.initialFolder);
-        const QString path = request.save ? QFileDialog::getSaveFileName(nullptr, QString(), folder, filter)
-                                          : QFileDialog::getOpenFileName(nullptr, QString(), folder, filter);
-        if (!path.isEmpty()) chosen = path.toStdString();
-    });
+    runner_.runOwnedByMainWindow(
+        [&](QWidget* parent) {
+            auto dialog = std::make_unique<QFileDialog>(parent, QString(), toQString(request.initialFolder),
+                                                        toQString(request.filterName));
+            dialog->setObjectName("fileDialog");
+            dialog->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            dialog->setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+            return dialog;
+        },
+        [&](QDialog& dialog, int result) {
+            const QStringList paths = static_cast<QFileDialog&>(dialog).selectedFiles();
+            if (result == QDialog::Accepted && !paths.isEmpty() && !paths.first().isEmpty()) {
+                chosen = paths.first().toStdString();
+            }
+        });
     return chosen;
 }
 
 WelcomeChoice QtDialogs::runWelcomeDialog(const std::string& caption) {
     WelcomeChoice choice = WelcomeChoice::Closed;
-    runOnGuiThread([&] {
-        WelcomeDialog dialog(toQString(caption));
-        dialog.exec();
-        choice = dialog.choice();
-    });
+    runner_.runWithoutOwner([&](QWidget* parent) { return std::make_unique<WelcomeDialog>(toQString(caption), parent); },
+                            [&](QDialog& dialog, int /*result*/) { choice = static_cast<WelcomeDialog&>(dialog).choice(); });
     return choice;
 }
 
 void QtDialogs::runAboutDialog(const AboutDialogContent& content) {
-    runOnGuiThread([&] {
-        AboutDialogWindow dialog(content);
-        dialog.exec();
-    });
+    runner_.runWithoutOwner([&](QWidget* parent) { return std::make_unique<AboutDialogWindow>(content, parent); },
+                            [](QDialog&, int) {});
 }
 
 void QtDialogs::runEcuDetailsDialog(const EcuDetailsContent& content) {
-    runOnGuiThread([&] {
-        AboutDialogWindow dialog(content);
-        dialog.exec();
-    });
+    runner_.runWithoutOwner([&](QWidget* parent) { return std::make_unique<AboutDialogWindow>(content, parent); },
+                            [](QDialog&, int) {});
 }
 
 }  // namespace oriel

@@ -1,6 +1,7 @@
 #include "platform/qt/WelcomeDialog.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -47,6 +48,15 @@ WelcomeDialog::WelcomeDialog(const QString& caption, QWidget* parent) : QDialog(
     layout->addWidget(logo, 1);
     layout->addSpacing(12);
     layout->addLayout(centred);
+}
+
+void WelcomeDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        if (auto* openExisting = findChild<QPushButton*>(kOpenExistingButton)) openExisting->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void WelcomeDialog::choose(WelcomeChoice choice) {

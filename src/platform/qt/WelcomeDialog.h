@@ -19,6 +19,11 @@ public:
     /// Closed until a button was pressed.
     WelcomeChoice choice() const { return choice_; }
 
+protected:
+    /// Escape sends command 2, "Open Existing Installation", as in the program's other dialogs;
+    /// only the caption's close button ends the program.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void choose(WelcomeChoice choice);
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QStyleOptionComboBox>
 #include <cstdio>
 #include <cstdlib>
 
@@ -120,6 +123,42 @@ TEST(MainWindowTest, RendersAKnownInstallation) {
     };
     EXPECT_EQ(sensorCentre(0), qRgb(255, 255, 255)) << "sensor 1 is white";
     EXPECT_EQ(sensorCentre(2), qRgb(0, 0, 0)) << "sensor 3 is black";
+}
+
+// On the smallest screen the program accepts, the COM port list shows its items whole, the
+// label's text stops short of its right edge, and the list stays clear of Connect.
+TEST(MainWindowTest, ComPortListAndLabelFitOnTheSmallestScreen) {
+    testApplication();
+    WiredMainWindow w(1200, 960);
+    Controls& controls = w.window.controls();
+    for (const char* item : {"no file", " 3", "129"}) controls.addItem(control::ComPortCombo, item);
+    controls.selectItem(control::ComPortCombo, 0);
+    w.window.show();
+    ASSERT_TRUE(processEventsUntil([&] { return w.paints > 0; }));
+
+    auto* combo = qobject_cast<QComboBox*>(controlWidget(w.window, control::ComPortCombo));
+    ASSERT_NE(combo, nullptr);
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.currentText = combo->currentText();
+    const QRect textArea =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    for (int i = 0; i < combo->count(); ++i) {
+        EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)), textArea.width())
+            << "item \"" << combo->itemText(i).toStdString() << "\" in a box of " << combo->width() << " pixels";
+    }
+    const QWidget* connect = controlWidget(w.window, control::Connect);
+    ASSERT_NE(connect, nullptr);
+    EXPECT_LT(combo->geometry().right(), connect->x());
+
+    auto* label = qobject_cast<QLabel*>(controlWidget(w.window, control::ComPortLabel));
+    ASSERT_NE(label, nullptr);
+    EXPECT_LT(label->geometry().right() + 2, combo->x()) << "a gap between the label and its list";
+    const QImage drawn = label->grab().toImage();
+    const QColor background = label->palette().color(QPalette::Window);
+    for (int y = 0; y < drawn.height(); ++y) {
+        ASSERT_EQ(drawn.pixelColor(drawn.width() - 1, y), background) << "text at the right edge, row " << y;
+    }
 }
 
 TEST(MainWindowTest, DrawingBeforeTheFirstPaintIsKept) {

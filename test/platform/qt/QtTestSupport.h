@@ -1,8 +1,10 @@
 // What the Qt tests of the main window share: the application and the window wired to a view.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <functional>
 
 #include "installation/SharedInstallationRecord.h"
@@ -35,6 +37,29 @@ inline bool processEventsUntil(const std::function<bool()>& done, int timeoutMs 
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+/// A control of the main window by its identifier.
+inline QWidget* controlWidget(QWidget& window, int id) {
+    return window.findChild<QWidget*>(QStringLiteral("control%1").arg(id));
+}
+
+/// A menu item of the main window by its identifier.
+inline QAction* menuAction(QWidget& window, int id) {
+    return window.findChild<QAction*>(QStringLiteral("menuItem%1").arg(id));
+}
+
+/// A click on a widget as the desktop delivers it, through its window: a window that a modal
+/// dialog blocks never sees it.
+inline void clickThroughWindow(QWidget& target) {
+    QWidget* top = target.window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      target.mapTo(top, target.rect().center()));
+}
+
+/// Keys typed as the desktop delivers them, to the focused widget of `window`.
+inline void typeThroughWindow(QWidget& window, const char* text) {
+    for (const char* c = text; *c != 0; ++c) QTest::keyClick(window.windowHandle(), *c);
 }
 
 /// The main window with its view, laid out for a screen, as the program builds it.

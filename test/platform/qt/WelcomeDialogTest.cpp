@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -29,16 +30,26 @@ QPushButton* button(WelcomeDialog& dialog, const char* name) {
     return dialog.findChild<QPushButton*>(name);
 }
 
+void pressEscape(WelcomeDialog& dialog) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &escape);
+}
+
 TEST(WelcomeDialogTest, ShowsCaptionAndBothButtonsAndRoutesEachChoice) {
     QtDialogs dialogs;
     struct Case {
-        const char* press;  // nullptr: the caption's close button
+        const char* what;
+        std::function<void(WelcomeDialog&)> act;
         WelcomeChoice expected;
     };
     const Case cases[] = {
-        {WelcomeDialog::kNewInstallationButton, WelcomeChoice::NewInstallation},
-        {WelcomeDialog::kOpenExistingButton, WelcomeChoice::OpenExistingInstallation},
-        {nullptr, WelcomeChoice::Closed},
+        {"New Installation", [](WelcomeDialog& d) { button(d, WelcomeDialog::kNewInstallationButton)->click(); },
+         WelcomeChoice::NewInstallation},
+        {"Open Existing Installation", [](WelcomeDialog& d) { button(d, WelcomeDialog::kOpenExistingButton)->click(); },
+         WelcomeChoice::OpenExistingInstallation},
+        {"Escape, which sends Open Existing Installation's command", pressEscape,
+         WelcomeChoice::OpenExistingInstallation},
+        {"the caption's close button", [](WelcomeDialog& d) { d.close(); }, WelcomeChoice::Closed},
     };
     for (const auto& c : cases) {
         whenWelcomeDialogShows([&c](WelcomeDialog& dialog) {
@@ -52,14 +63,9 @@ TEST(WelcomeDialogTest, ShowsCaptionAndBothButtonsAndRoutesEachChoice) {
             EXPECT_EQ(newInstallation->text(), "New Installation");
             EXPECT_EQ(openExisting->text(), "Open Existing Installation");
             EXPECT_EQ(dialog.pos(), QPoint(480, 80));
-            if (c.press) {
-                button(dialog, c.press)->click();
-            } else {
-                dialog.close();
-            }
+            c.act(dialog);
         });
-        EXPECT_EQ(dialogs.runWelcomeDialog("Oriel\xaeVantage"), c.expected)
-            << (c.press ? c.press : "close button");
+        EXPECT_EQ(dialogs.runWelcomeDialog("Oriel\xaeVantage"), c.expected) << c.what;
     }
 }
 

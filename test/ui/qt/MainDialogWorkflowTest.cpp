@@ -18,6 +18,7 @@
 #include "platform/qt/MainDialogWindow.h"
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtDialogWindow.h"
+#include "platform/qt/QtTestSupport.h"
 #include "program/DataFiles.h"
 #include "resources/ControlIds.h"
 #include "resources/ControlRows.h"
@@ -39,12 +40,12 @@ protected:
     }
 
     QWidget& widget(int id) {
-        auto* found = qtWindow.findChild<QWidget*>(QStringLiteral("control%1").arg(id));
+        QWidget* found = controlWidget(qtWindow, id);
         EXPECT_NE(found, nullptr) << id;
         return *found;
     }
     QAction& menuItem(int id) {
-        auto* found = qtWindow.findChild<QAction*>(QStringLiteral("menuItem%1").arg(id));
+        QAction* found = menuAction(qtWindow, id);
         EXPECT_NE(found, nullptr) << id;
         return *found;
     }

@@ -22,7 +22,7 @@ protected:
     /// three on disk with accepted data.
     void putExistingInstallation() {
         SharedInstallationRecord other;
-        InstallationFiles io{other, fake.dialogs, fake.files, fake.clock};
+        InstallationFiles io{other, fake.dialogs, fake.files, fake.clock, fake.debug};
         other.update([&](InstallationRecord& r) {
             r.installationFilePath = folder() + "depot.nif";
             r.vehicleFilePath = "truck";
@@ -43,7 +43,7 @@ protected:
         });
         ASSERT_TRUE(io.writeVehicleFile(folder() + "truck.nvc"));
         ASSERT_TRUE(io.writeSensorFile(folder() + "six.nsc"));
-        ASSERT_EQ(io.saveInstallationFile(), kInstallationFileSaved);
+        ASSERT_EQ(installationSaveText(io.saveInstallationFile()), kInstallationFileSaved);
     }
 
     std::vector<bool> fileDialogsSaveMode() const {
