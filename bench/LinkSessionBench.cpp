@@ -39,7 +39,7 @@ struct ToolSide {
         link.state.comPort = kPort;
         link.Start();
     }
-    ~ToolSide() { link.Stop(); }
+    ~ToolSide() { (void)link.Stop(kStopWaitForeverMs); }
 
     fakes::FakePlatform fake;
     fakes::RecordingStatusView view;

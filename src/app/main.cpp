@@ -23,8 +23,8 @@
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtShell.h"
 #include "program/DataPaths.h"
+#include "ui/InstallationSession.h"
 #include "ui/MainDialog.h"
-#include "ui/MainWindow.h"
 
 int main(int argc, char** argv) {
     using namespace oriel;
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         // Boxes stay above the main window; file dialogs are modal to it.
         qtDialogs.setMainWindow(&qtWindow);
         TermiosSerialDevice serial(SerialPortFolders{PortsFolderIn(paths.GetDocumentsFolder())});
-        MainWindow mainWindow({platform, paths, serial, qtWindow.controls(), qtWindow.canvas(), window});
+        InstallationSession mainWindow({platform, paths, serial, qtWindow.controls(), qtWindow.canvas(), window});
         if (!RunMainDialog(mainWindow, newInstallation)) {
             // The listening thread still waits on the user-interface thread and uses the
             // window's objects: end here, as the closed window asked, without destroying them.

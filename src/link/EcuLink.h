@@ -28,16 +28,16 @@ struct EcuLinkServices {
 class EcuLink {
 public:
     explicit EcuLink(const EcuLinkServices& services);
-    /// Ends the listening thread (bounded wait).
-    ~EcuLink() { Stop(); }
+    /// Ends the listening thread and waits until it has ended.
+    ~EcuLink() { (void)Stop(kStopWaitForeverMs); }
     EcuLink(const EcuLink&) = delete;
     EcuLink& operator=(const EcuLink&) = delete;
 
     /// Starts the listening thread; it idles until a port is opened.
     void Start() { listener.Start(); }
     /// Releases a hand-over that waits for the test thread, then stops the listening thread
-    /// within `timeoutMs`. True when it ended in time.
-    bool Stop(int timeoutMs = 1000);
+    /// within `timeoutMs` (kStopWaitForeverMs: until it has ended). True when it ended in time.
+    [[nodiscard]] bool Stop(int timeoutMs);
 
     SessionState& session;
     LinkState state;

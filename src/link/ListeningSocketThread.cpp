@@ -21,7 +21,7 @@ ListeningSocketThread::ListeningSocketThread(const ListeningServices& services)
       textBuffer_(new std::uint8_t[kTextBufferSize]),
       binaryBuffer_(new std::uint8_t[kBinaryBufferSize]) {}
 
-ListeningSocketThread::~ListeningSocketThread() { Stop(); }
+ListeningSocketThread::~ListeningSocketThread() { (void)Stop(kStopWaitForeverMs); }
 
 void ListeningSocketThread::Start() {
     if (thread_.joinable()) return;
@@ -47,14 +47,11 @@ bool ListeningSocketThread::Stop(int timeoutMs) {
             std::unique_lock lock(finishedMutex_);
             ended = finishedChanged_.wait_for(lock, std::chrono::milliseconds(10), [&] { return finished_; });
         }
-        if (ended || std::chrono::steady_clock::now() >= deadline) break;
+        if (ended || (timeoutMs != kStopWaitForeverMs && std::chrono::steady_clock::now() >= deadline)) break;
         services_.clock.sleepMs(1);
     }
-    if (ended) {
-        thread_.join();
-    } else {
-        thread_.detach();
-    }
+    // A thread that has not ended stays joinable, so that nothing it uses is destroyed under it.
+    if (ended) thread_.join();
     return ended;
 }
 

@@ -45,19 +45,24 @@ struct ListeningServices {
     DebugOutput& debug;
 };
 
+/// Stop without a time limit: the wait keeps the user-interface thread answering (a box the
+/// thread shows is still answered), so it ends once the thread has ended.
+inline constexpr int kStopWaitForeverMs = -1;
+
 class ListeningSocketThread {
 public:
     explicit ListeningSocketThread(const ListeningServices& services);
-    /// Stops the thread (bounded wait).
+    /// Stops the thread and waits until it has ended: it never outlives what it uses.
     ~ListeningSocketThread();
     ListeningSocketThread(const ListeningSocketThread&) = delete;
     ListeningSocketThread& operator=(const ListeningSocketThread&) = delete;
 
     /// Starts the thread once; it idles until a port is open.
     void Start();
-    /// Asks the thread to end and waits up to `timeoutMs`. True when it ended in time; a
-    /// thread that did not (a box still open on it) is left to end with the process.
-    bool Stop(int timeoutMs = 1000);
+    /// Asks the thread to end and waits up to `timeoutMs` (kStopWaitForeverMs: until it has
+    /// ended). True when it ended in time. A thread that did not (a box still open on it) is
+    /// still asked to end; a later Stop or the destructor waits for it.
+    [[nodiscard]] bool Stop(int timeoutMs);
 
     /// One pass of the thread: heartbeat check, read until the line falls silent, hand on
     /// what came, then a 10 ms pause. The thread runs it until stopped; tests call it alone.

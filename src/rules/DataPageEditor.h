@@ -16,6 +16,8 @@ enum class DataPage { Vehicle, Sensor };
 
 class DataPageEditor {
 public:
+    /// Runs the page's own refresh, as after an entry.
+    void refresh() { refreshPage(); }
     virtual ~DataPageEditor() = default;
     DataPageEditor(const DataPageEditor&) = delete;
     DataPageEditor& operator=(const DataPageEditor&) = delete;

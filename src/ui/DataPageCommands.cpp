@@ -1,6 +1,7 @@
 #include "ui/DataPageCommands.h"
 
 #include "installation/FileWarnings.h"
+#include "session/ModalOpenScope.h"
 #include "ui/FileChoice.h"
 
 namespace oriel {
@@ -12,70 +13,73 @@ constexpr const char* kEditDataQuestionEnd =
 
 }  // namespace
 
+DataPageCommands::DataPage DataPageCommands::page(bool vehicle) {
+    if (vehicle) {
+        return {ctx_.vehicleForm, FileType::Vehicle, MODE_VEHICLE_PAGE, "vehicle", &InstallationRecord::vehicleDataStatus};
+    }
+    return {ctx_.sensorForm, FileType::Sensor, MODE_SENSOR_PAGE, "sensor", &InstallationRecord::sensorDataStatus};
+}
+
 void DataPageCommands::showPageControls(bool vehicle) {
-    PageControls& pages = w_.view.pages();
+    PageControls& pages = ctx_.view.pages();
     pages.ShowVehicleControls(vehicle);
     pages.EnableFileMenu(true);
     pages.ShowSensorControls(!vehicle);
 }
 
 void DataPageCommands::setUpAndRefresh(bool vehicle) {
-    if (vehicle) {
-        w_.vehicleForm.setUpControls();
-        w_.vehicleForm.refreshVehicleEditor();
-    } else {
-        w_.sensorForm.setUpControls();
-        w_.sensorForm.refreshSensorEditor();
-    }
+    DataPageEditor& form = page(vehicle).form;
+    form.setUpControls();
+    form.refresh();
 }
 
 void DataPageCommands::greyIfLocked(bool vehicle) {
-    if (vehicle && w_.vehicleForm.locked()) w_.view.pages().EnableVehicleFields(false);
-    if (!vehicle && w_.sensorForm.locked()) w_.view.pages().EnableSensorFields(false);
+    if (vehicle && ctx_.vehicleForm.locked()) ctx_.view.pages().EnableVehicleFields(false);
+    if (!vehicle && ctx_.sensorForm.locked()) ctx_.view.pages().EnableSensorFields(false);
 }
 
 void DataPageCommands::VehicleDetails() {
-    w_.vehiclePage = true;
-    w_.session.mode = MODE_VEHICLE_PAGE;
+    ctx_.workflow.vehiclePage = true;
+    ctx_.session.mode = MODE_VEHICLE_PAGE;
     showPageControls(true);
-    w_.view.diagram().ClearDiagramArea();
+    ctx_.view.diagram().ClearDiagramArea();
     setUpAndRefresh(true);
     greyIfLocked(true);
 }
 
 void DataPageCommands::SensorDetails() {
-    w_.vehiclePage = false;
-    w_.session.mode = MODE_SENSOR_PAGE;
+    ctx_.workflow.vehiclePage = false;
+    ctx_.session.mode = MODE_SENSOR_PAGE;
     showPageControls(false);
-    w_.view.diagram().ClearDiagramArea();
+    ctx_.view.diagram().ClearDiagramArea();
     setUpAndRefresh(false);
-    w_.view.diagram().DrawHeightLimitsGuide();
+    ctx_.view.diagram().DrawHeightLimitsGuide();
     greyIfLocked(false);
 }
 
 bool DataPageCommands::LoadVehicleFile(const std::string& path) {
-    if (!w_.vehicleForm.loadFile(path)) return false;
+    if (!ctx_.vehicleForm.loadFile(path)) return false;
     // The page is shown with the rows of the axles just loaded (also when it was shown before).
-    w_.session.mode = MODE_VEHICLE_PAGE;
+    ctx_.session.mode = MODE_VEHICLE_PAGE;
     showPageControls(true);
-    w_.view.diagram().ClearDiagramArea();
-    w_.view.diagram().DrawVehicleDiagram();
+    ctx_.view.diagram().ClearDiagramArea();
+    ctx_.view.diagram().DrawVehicleDiagram();
     setUpAndRefresh(true);
     greyIfLocked(true);
     return true;
 }
 
 bool DataPageCommands::LoadSensorFile(const std::string& path) {
-    const bool sensorPageShown = w_.session.mode == MODE_SENSOR_PAGE;
-    if (!w_.sensorForm.loadFile(path)) return false;
+    const bool sensorPageShown = ctx_.session.mode == MODE_SENSOR_PAGE;
+    if (!ctx_.sensorForm.loadFile(path)) return false;
     // Rows of sensors just loaded must appear on a page that is shown; a page that is not shown
     // (the start) stays hidden.
-    if (sensorPageShown) w_.view.pages().ShowSensorControls(true);
-    w_.view.diagram().ClearDiagramArea();
+    if (sensorPageShown) ctx_.view.pages().ShowSensorControls(true);
+    ctx_.view.diagram().ClearDiagramArea();
     setUpAndRefresh(false);
     if (sensorPageShown) greyIfLocked(false);
-    w_.view.diagram().DrawVehicleDiagram();
-    w_.session.mode = MODE_SENSOR_PAGE;
+    ctx_.view.diagram().DrawVehicleDiagram();
+    ctx_.session.mode = MODE_SENSOR_PAGE;
     return true;
 }
 
@@ -85,107 +89,91 @@ void DataPageCommands::RestoreVehiclePage() {
 }
 
 void DataPageCommands::Open() {
-    w_.session.modalOpen = true;
-    const bool vehicle = w_.vehiclePage;
-    w_.session.mode = vehicle ? MODE_VEHICLE_PAGE : MODE_SENSOR_PAGE;
-    const auto path = ShowFileDialog(w_.platform.dialogs, w_.platform.files, w_.paths,
-                                     vehicle ? FileType::Vehicle : FileType::Sensor, false);
+    ModalOpenScope boxOpen(ctx_.session.modalOpen);
+    const bool vehicle = ctx_.workflow.vehiclePage;
+    ctx_.session.mode = page(vehicle).mode;
+    const auto path = ShowFileDialog(ctx_.dialogs, ctx_.files, ctx_.paths, page(vehicle).fileType, false);
     if (path) {
-        w_.session.modalOpen = false;
+        boxOpen.release();
         if (vehicle) {
             (void)LoadVehicleFile(*path);
         } else {
             (void)LoadSensorFile(*path);
         }
-        showInstallationSave(w_.installationFiles.saveInstallationFile());
+        showInstallationSave(ctx_.installationFiles.saveInstallationFile());
     } else {
-        showDataNotLoaded(w_.platform.dialogs, vehicle);
+        showDataNotLoaded(ctx_.dialogs, vehicle);
     }
-    w_.session.modalOpen = false;
 }
 
 void DataPageCommands::SaveAs() {
-    const std::int32_t mode = w_.session.mode;
-    if (mode == MODE_VEHICLE_PAGE) w_.vehiclePage = true;
-    if (mode == MODE_SENSOR_PAGE) w_.vehiclePage = false;
-    w_.session.modalOpen = true;
-    const bool vehicle = w_.vehiclePage;
-    DataPageEditor& form = vehicle ? static_cast<DataPageEditor&>(w_.vehicleForm) : w_.sensorForm;
-    const auto path = ShowFileDialog(w_.platform.dialogs, w_.platform.files, w_.paths,
-                                     vehicle ? FileType::Vehicle : FileType::Sensor, true);
+    const std::int32_t mode = ctx_.session.mode;
+    if (mode == MODE_VEHICLE_PAGE) ctx_.workflow.vehiclePage = true;
+    if (mode == MODE_SENSOR_PAGE) ctx_.workflow.vehiclePage = false;
+    ModalOpenScope boxOpen(ctx_.session.modalOpen);
+    const DataPage shown = page(ctx_.workflow.vehiclePage);
+    const std::string noun = shown.noun;
+    const auto path = ShowFileDialog(ctx_.dialogs, ctx_.files, ctx_.paths, shown.fileType, true);
     if (!path) {
-        showWarningBox(w_.platform.dialogs, "Error Saving Data",
-                       vehicle ? "The vehicle data has not been saved." : "The sensor data has not been saved.");
-    } else if (!form.saveToFile(*path)) {
-        w_.view.ShowStatusMessage(true, vehicle ? "The vehicle file could not be saved."
-                                                : "The sensor file could not be saved.");
+        showWarningBox(ctx_.dialogs, "Error Saving Data", "The " + noun + " data has not been saved.");
+    } else if (!shown.form.saveToFile(*path)) {
+        ctx_.view.ShowStatusMessage(true, "The " + noun + " file could not be saved.");
     } else {
-        w_.view.ShowStatusMessage(false, vehicle ? "The vehicle data has been saved."
-                                                 : "The sensor data has been saved.");
-        w_.view.ShowFilePanel(false, form.fileName());
+        ctx_.view.ShowStatusMessage(false, "The " + noun + " data has been saved.");
+        ctx_.view.ShowFilePanel(false, shown.form.fileName());
         // A complete page that now has its file is accepted at once, without another Enter.
-        if (vehicle) {
-            w_.vehicleForm.refreshVehicleEditor();
-        } else {
-            w_.sensorForm.refreshSensorEditor();
-        }
+        shown.form.refresh();
     }
-    const InstallationRecord record = w_.record.snapshot();
-    if ((vehicle ? record.vehicleDataStatus : record.sensorDataStatus) == TEST_SUCCESS) form.lock();
+    if (ctx_.record.snapshot().*shown.status == TEST_SUCCESS) shown.form.lock();
     saveInstallationFile();
-    w_.session.modalOpen = false;
 }
 
 void DataPageCommands::ResetForm() {
-    const bool vehicle = w_.vehiclePage;
-    DiagramView& diagram = w_.view.diagram();
-    w_.session.mode = vehicle ? MODE_VEHICLE_PAGE : MODE_SENSOR_PAGE;
+    const bool vehicle = ctx_.workflow.vehiclePage;
+    DiagramView& diagram = ctx_.view.diagram();
+    ctx_.session.mode = page(vehicle).mode;
     diagram.ClearDiagramArea();
-    DataPageEditor& form = vehicle ? static_cast<DataPageEditor&>(w_.vehicleForm) : w_.sensorForm;
+    DataPageEditor& form = page(vehicle).form;
     form.clearData();
     form.setUpControls();
-    w_.ApplyModeLayout();
-    if (vehicle) {
-        w_.vehicleForm.refreshVehicleEditor();
-    } else {
-        w_.sensorForm.refreshSensorEditor();
-        diagram.DrawDistanceScale();
-    }
+    ctx_.applyModeLayout();
+    form.refresh();
+    if (!vehicle) diagram.DrawDistanceScale();
     form.setFileName(kNoFile);
-    w_.view.ShowFilePanel(false, form.fileName());
+    ctx_.view.ShowFilePanel(false, form.fileName());
 }
 
 void DataPageCommands::LastConfiguration() {
-    const bool vehicle = w_.vehiclePage;
-    DiagramView& diagram = w_.view.diagram();
+    const bool vehicle = ctx_.workflow.vehiclePage;
+    DiagramView& diagram = ctx_.view.diagram();
     if (vehicle) {
-        w_.session.mode = MODE_VEHICLE_PAGE;
-        if (!w_.vehicleForm.loadLastConfiguration()) {
-            w_.view.ShowStatusMessage(true, "There is no vehicle configuration file to open.");
+        ctx_.session.mode = MODE_VEHICLE_PAGE;
+        if (!ctx_.vehicleForm.loadLastConfiguration()) {
+            ctx_.view.ShowStatusMessage(true, "There is no vehicle configuration file to open.");
             return;
         }
-        w_.view.pages().ShowVehicleControls(true);
-        w_.vehicleForm.setUpControls();
+        ctx_.view.pages().ShowVehicleControls(true);
+        ctx_.vehicleForm.setUpControls();
         diagram.ClearDiagramArea();
-        w_.vehicleForm.refreshVehicleEditor();
+        ctx_.vehicleForm.refreshVehicleEditor();
         diagram.DrawVehicleDiagram();
         diagram.DrawSensors();
         return;
     }
-    w_.session.mode = MODE_SENSOR_PAGE;
-    if (!w_.sensorForm.loadLastConfiguration()) return;
-    w_.view.pages().ShowSensorControls(true);
-    w_.sensorForm.setUpControls();
+    ctx_.session.mode = MODE_SENSOR_PAGE;
+    if (!ctx_.sensorForm.loadLastConfiguration()) return;
+    ctx_.view.pages().ShowSensorControls(true);
+    ctx_.sensorForm.setUpControls();
     diagram.ClearDiagramArea();
-    w_.sensorForm.refreshSensorEditor();
+    ctx_.sensorForm.refreshSensorEditor();
 }
 
 void DataPageCommands::EditData() {
-    w_.session.modalOpen = true;
-    const bool vehicle = w_.vehiclePageCurrent();
+    ModalOpenScope boxOpen(ctx_.session.modalOpen);
+    const bool vehicle = ctx_.vehiclePageCurrent();
     const std::string question = std::string("Are you sure you want to edit the ") +
-                                 (vehicle ? "vehicle" : "sensor") + " details?" + kEditDataQuestionEnd;
-    const MessageResult answer = w_.platform.dialogs.showMessageBox({
+                                 page(vehicle).noun + " details?" + kEditDataQuestionEnd;
+    const MessageResult answer = ctx_.dialogs.showMessageBox({
         .caption = "Edit Data Warning",
         .text = question,
         .buttons = MessageButtons::YesNo,
@@ -194,22 +182,21 @@ void DataPageCommands::EditData() {
     });
     if (answer == MessageResult::Yes) {
         if (vehicle) {
-            w_.vehicleForm.unlockForEditing();
+            ctx_.vehicleForm.unlockForEditing();
         } else {
-            w_.sensorForm.unlockForEditing();
+            ctx_.sensorForm.unlockForEditing();
         }
     }
-    w_.session.modalOpen = false;
 }
 
 void DataPageCommands::showInstallationSave(const FileResult& saved) {
-    w_.view.ShowStatusMessage(!saved, installationSaveText(saved));
+    ctx_.view.ShowStatusMessage(!saved, installationSaveText(saved));
 }
 
 void DataPageCommands::saveInstallationFile() {
-    const FileResult saved = w_.installationFiles.saveInstallationFile();
+    const FileResult saved = ctx_.installationFiles.saveInstallationFile();
     // Only a failure is worth the message area here: the page's own message stays.
-    if (!saved) w_.view.ShowStatusMessage(true, installationSaveText(saved));
+    if (!saved) ctx_.view.ShowStatusMessage(true, installationSaveText(saved));
 }
 
 }  // namespace oriel

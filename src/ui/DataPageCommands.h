@@ -3,14 +3,15 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
-#include "ui/MainWindow.h"
+#include "ui/DataPageContext.h"
 
 namespace oriel {
 
 class DataPageCommands {
 public:
-    explicit DataPageCommands(MainWindow& window) : w_(window) {}
+    explicit DataPageCommands(DataPageContext context) : ctx_(std::move(context)) {}
 
     void VehicleDetails();
     void SensorDetails();
@@ -31,6 +32,16 @@ public:
     void RestoreVehiclePage();
 
 private:
+    /// What differs between the two pages.
+    struct DataPage {
+        DataPageEditor& form;
+        FileType fileType;
+        std::int32_t mode;
+        const char* noun;  ///< "vehicle" or "sensor", as the page's messages name it
+        std::int32_t InstallationRecord::*status;
+    };
+    DataPage page(bool vehicle);
+
     /// The controls of one page shown, the other's hidden, the File menu enabled.
     void showPageControls(bool vehicle);
     /// The fields of the page, filled from the record and refreshed.
@@ -42,7 +53,7 @@ private:
     /// Saves the installation file; only a failure is shown.
     void saveInstallationFile();
 
-    MainWindow& w_;
+    DataPageContext ctx_;
 };
 
 }  // namespace oriel

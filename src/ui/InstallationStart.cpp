@@ -19,38 +19,38 @@ bool askChooseAnotherFile(Dialogs& dialogs, const char* question) {
            }) == MessageResult::Yes;
 }
 
-void setInstallationPath(MainWindow& w, const std::string& path) {
-    w.record.update([&](InstallationRecord& record) { record.installationFilePath = path; });
+void setInstallationPath(DataPageContext& ctx, const std::string& path) {
+    ctx.record.update([&](InstallationRecord& record) { record.installationFilePath = path; });
 }
 
 /// A new installation file written at once; true when a name was chosen.
-bool createInstallation(MainWindow& w) {
-    const auto path = ShowFileDialog(w.platform.dialogs, w.platform.files, w.paths, FileType::Installation, true);
+bool createInstallation(DataPageContext& ctx) {
+    const auto path = ShowFileDialog(ctx.dialogs, ctx.files, ctx.paths, FileType::Installation, true);
     if (!path) return false;
-    setInstallationPath(w, *path);
-    const FileResult saved = w.installationFiles.saveInstallationFile();
-    w.view.ShowStatusMessage(!saved, installationSaveText(saved));
-    w.currentInstallationPath = *path;
+    setInstallationPath(ctx, *path);
+    const FileResult saved = ctx.installationFiles.saveInstallationFile();
+    ctx.view.ShowStatusMessage(!saved, installationSaveText(saved));
+    ctx.workflow.currentInstallationPath = *path;
     return true;
 }
 
 /// An existing installation file read into the record; a file that cannot be loaded (its box
 /// says why) counts as no choice.
-bool openInstallation(MainWindow& w) {
-    const auto path = ShowFileDialog(w.platform.dialogs, w.platform.files, w.paths, FileType::Installation, false);
+bool openInstallation(DataPageContext& ctx) {
+    const auto path = ShowFileDialog(ctx.dialogs, ctx.files, ctx.paths, FileType::Installation, false);
     if (!path) return false;
-    setInstallationPath(w, *path);
-    if (!w.installationFiles.loadInstallationFile()) {
-        setInstallationPath(w, kNoFile);
+    setInstallationPath(ctx, *path);
+    if (!ctx.installationFiles.loadInstallationFile()) {
+        setInstallationPath(ctx, kNoFile);
         return false;
     }
-    w.currentInstallationPath = *path;
+    ctx.workflow.currentInstallationPath = *path;
     return true;
 }
 
-void loadNamedFiles(MainWindow& w, DataPageCommands& pages) {
-    const InstallationRecord record = w.record.snapshot();
-    const std::string folder = w.paths.GetDataPath(PATH_INSTALLATION_FILES);
+void loadNamedFiles(DataPageContext& ctx, DataPageCommands& pages) {
+    const InstallationRecord record = ctx.record.snapshot();
+    const std::string folder = ctx.paths.GetDataPath(PATH_INSTALLATION_FILES);
     bool vehicleLoaded = false;
     if (record.vehicleFilePath != kNoFile) {
         vehicleLoaded = pages.LoadVehicleFile(folder + record.vehicleFilePath + fileExtension(FileType::Vehicle));
@@ -63,23 +63,23 @@ void loadNamedFiles(MainWindow& w, DataPageCommands& pages) {
 
 }  // namespace
 
-bool OpenOrCreateInstallation(MainWindow& w, DataPageCommands& pages) {
+bool OpenOrCreateInstallation(DataPageContext& ctx, DataPageCommands& pages) {
     for (int attempt = 1; attempt <= kPasses; ++attempt) {
-        const bool chosen = w.newInstallation ? createInstallation(w) : openInstallation(w);
+        const bool chosen = ctx.workflow.newInstallation ? createInstallation(ctx) : openInstallation(ctx);
         if (chosen) {
-            loadNamedFiles(w, pages);
+            loadNamedFiles(ctx, pages);
             return true;
         }
         if (attempt == kPasses) break;
-        if (w.newInstallation) {
-            if (askChooseAnotherFile(w.platform.dialogs, "Do you want to open an existing installation?      \n")) {
-                w.newInstallation = false;
+        if (ctx.workflow.newInstallation) {
+            if (askChooseAnotherFile(ctx.dialogs, "Do you want to open an existing installation?      \n")) {
+                ctx.workflow.newInstallation = false;
             }
-        } else if (askChooseAnotherFile(w.platform.dialogs, "Do you want to create a new installation?      \n")) {
-            w.newInstallation = true;
+        } else if (askChooseAnotherFile(ctx.dialogs, "Do you want to create a new installation?      \n")) {
+            ctx.workflow.newInstallation = true;
         }
     }
-    (void)w.platform.dialogs.showMessageBox({
+    (void)ctx.dialogs.showMessageBox({
         .caption = "Could not open an installation file",
         .text = "Program will exit\n\nPlease re-run the program and select or create an installation "
                 "file         \n",

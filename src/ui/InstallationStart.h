@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui/DataPageCommands.h"
-#include "ui/MainWindow.h"
+#include "ui/DataPageContext.h"
 
 namespace oriel {
 
@@ -11,6 +11,6 @@ namespace oriel {
 /// the fitter may switch between creating and opening. On success the vehicle and sensor files
 /// the installation names are loaded into the pages. False, after "Could not open an
 /// installation file", when neither pass gave an installation.
-bool OpenOrCreateInstallation(MainWindow& window, DataPageCommands& pages);
+bool OpenOrCreateInstallation(DataPageContext& context, DataPageCommands& pages);
 
 }  // namespace oriel

@@ -6,6 +6,7 @@
 #include "program/ProgramTitle.h"
 #include "program/SoundEffects.h"
 #include "resources/ControlIds.h"
+#include "session/ModalOpenScope.h"
 #include "ui/AboutDialogs.h"
 #include "ui/InstallationStart.h"
 
@@ -49,49 +50,52 @@ bool isRefusedWhileBusy(int id) {
     return std::find(std::begin(kRefusedWhileBusy), std::end(kRefusedWhileBusy), id) != std::end(kRefusedWhileBusy);
 }
 
-MainDialog::MainDialog(MainWindow& window) : w_(window), pages_(window) {
-    w_.controls.setCommandHandler([this](int id, int notification) { OnCommand(id, notification); });
-    w_.window.setPaintHandler([this] { Paint(); });
-    w_.window.setCloseRequestHandler([this] { return OnCloseRequest(); });
+MainDialog::MainDialog(InstallationSession& window) : w_(window), pages_(window.dataPageContext()) {
+    w_.controls_.setCommandHandler([this](int id, int notification) { OnCommand(id, notification); });
+    w_.window_.setPaintHandler([this] { Paint(); });
+    w_.window_.setCloseRequestHandler([this] { return OnCloseRequest(); });
 }
 
 MainDialog::~MainDialog() {
-    w_.controls.setCommandHandler({});
-    w_.window.setPaintHandler({});
-    w_.window.setCloseRequestHandler({});
+    w_.controls_.setCommandHandler({});
+    w_.window_.setPaintHandler({});
+    w_.window_.setCloseRequestHandler({});
 }
 
 bool MainDialog::Initialise() {
-    w_.session.mode = MODE_INITIALISING;
-    w_.vehicleForm.setUpControls();
-    w_.window.fillScreen(w_.platform.screen.size());
+    w_.session_.mode = MODE_INITIALISING;
+    w_.vehicleForm_.setUpControls();
+    w_.window_.fillScreen(w_.platform_.screen.size());
     w_.ApplyModeLayout();
-    if (!OpenOrCreateInstallation(w_, pages_)) {
+    DataPageContext start = w_.dataPageContext();
+    if (!OpenOrCreateInstallation(start, pages_)) {
         endSession();
         return false;
     }
     // Loading the installation's files moved the mode on to a page; until the start has
     // finished (its notice is still to come) commands stay ignored and the window is painted
     // without the sensor page's rules.
-    w_.session.mode = MODE_INITIALISING;
+    w_.session_.mode = MODE_INITIALISING;
     // The images are the platform's artwork, drawn by their resource numbers: nothing to load.
-    w_.view.ShowConnectionState("Disconnected");
-    w_.titleText = programTitleLine();
-    w_.controls.setText(control::TitleText, w_.titleText);
-    w_.window.setCaption(programCaption());
-    showSpeedSignalNotice(w_.platform.dialogs);
+    w_.view_.ShowConnectionState("Disconnected");
+    w_.titleText_ = programTitleLine();
+    w_.controls_.setText(control::TitleText, w_.titleText_);
+    w_.window_.setCaption(programCaption());
+    showSpeedSignalNotice(w_.platform_.dialogs);
     // The page loaded last stays shown.
-    w_.session.mode = MODE_IDLE;
-    w_.canvas.invalidate();
+    w_.session_.mode = MODE_IDLE;
+    w_.canvas_.invalidate();
     return true;
 }
 
-void MainDialog::Paint() { w_.view.PaintWindow({w_.vehicleForm.fileName(), w_.sensorForm.fileName()}); }
+void MainDialog::RunWindow() { w_.window_.runModal(); }
+
+void MainDialog::Paint() { w_.view_.PaintWindow({w_.vehicleForm_.fileName(), w_.sensorForm_.fileName()}); }
 
 void MainDialog::OnCommand(int id, int notification) {
     if (closed_) return;
     if (!isRefusedWhileBusy(id)) {
-        if (w_.session.mode == MODE_INITIALISING) return;
+        if (w_.session_.mode == MODE_INITIALISING) return;
         // A field's handler may wait in a box of its own (the coverage warning); commands that
         // come meanwhile are refused as during a command's box.
         ++commandsRunning_;
@@ -104,11 +108,11 @@ void MainDialog::OnCommand(int id, int notification) {
     if (refusalShowing_) return;
     // A command that arrives while another one waits (in a box, or in a wait that keeps the
     // window painting) would run in the middle of it.
-    if (w_.session.modalOpen || commandsRunning_ > 0) {
+    if (w_.session_.modalOpen || commandsRunning_ > 0) {
         ShowBusyRefusal();
         return;
     }
-    if (w_.session.mode == MODE_INITIALISING) return;
+    if (w_.session_.mode == MODE_INITIALISING) return;
     ++commandsRunning_;
     dispatch(id);
     --commandsRunning_;
@@ -117,30 +121,30 @@ void MainDialog::OnCommand(int id, int notification) {
 
 void MainDialog::onFieldNotification(int id, int notification) {
     if (id == control::ComPortCombo) {
-        if (notification == NOTIFY_SELECTION_CHANGE) w_.comPorts.SelectionChanged();
+        if (notification == NOTIFY_SELECTION_CHANGE) w_.comPorts_.SelectionChanged();
         return;
     }
     // Each form answers only for its own fields.
-    w_.vehicleForm.onVehicleNotify(notification, id);
-    w_.sensorForm.onSensorNotify(notification, id);
+    w_.vehicleForm_.onVehicleNotify(notification, id);
+    w_.sensorForm_.onSensorNotify(notification, id);
 }
 
 void MainDialog::onEnter() {
     // The platform already answers for a combo box when the focus is in its edit part.
-    const int id = w_.controls.focusedControl();
-    w_.vehicleForm.onVehicleEnter(id);
-    w_.sensorForm.onSensorEnter(id);
+    const int id = w_.controls_.focusedControl();
+    w_.vehicleForm_.onVehicleEnter(id);
+    w_.sensorForm_.onSensorEnter(id);
 }
 
 void MainDialog::dispatch(int id) {
-    PendingFeatures& pending = w_.pending;
+    PendingFeatures& pending = w_.pending_;
     switch (id) {
         case control::EditDefaultButton: onEnter(); break;
         case control::VehicleDetails: pages_.VehicleDetails(); break;
         case control::SensorDetails: pages_.SensorDetails(); break;
-        case control::RefreshComPorts: w_.comPorts.EnumeratePorts(); break;
-        case control::Connect: w_.connection.ConnectSequence(); break;
-        case control::Disconnect: w_.connection.DisconnectButton(); break;
+        case control::RefreshComPorts: w_.comPorts_.EnumeratePorts(); break;
+        case control::Connect: w_.connection_.ConnectSequence(); break;
+        case control::Disconnect: w_.connection_.DisconnectButton(); break;
         case control::SensorWalkthrough: pending.SensorWalkthrough(); break;
         case control::TriggersTest: pending.TriggersTest(); break;
         case control::CalibrateSystem: pending.CalibrateSystem(); break;
@@ -153,7 +157,7 @@ void MainDialog::dispatch(int id) {
         case menu_item::ResetForm: pages_.ResetForm(); break;
         case menu_item::LastConfiguration: pages_.LastConfiguration(); break;
         case menu_item::Exit:
-            if (confirmAndClose()) w_.window.endDialog();
+            if (confirmAndClose()) w_.window_.endDialog();
             break;
         case menu_item::EditData: pages_.EditData(); break;
         case menu_item::GetConfig: pending.GetConfig(); break;
@@ -165,13 +169,13 @@ void MainDialog::dispatch(int id) {
         case menu_item::DiagnosticMode: pending.DiagnosticMode(); break;
         case menu_item::GetEcuDetails:
             whileModalOpen([this] {
-                ShowEcuDetails(w_.platform.dialogs, w_.platform.shell, w_.paths, w_.record.snapshot());
+                ShowEcuDetails(w_.platform_.dialogs, w_.platform_.shell, w_.paths_, w_.record_.snapshot());
             });
             break;
         case menu_item::About:
             whileModalOpen([this] {
-                ShowAboutDialog(w_.platform.dialogs, w_.platform.shell, w_.paths, w_.titleText,
-                                w_.view.metrics().screenHeight);
+                ShowAboutDialog(w_.platform_.dialogs, w_.platform_.shell, w_.paths_, w_.titleText_,
+                                w_.view_.metrics().screenHeight);
             });
             break;
         default: break;
@@ -179,17 +183,16 @@ void MainDialog::dispatch(int id) {
 }
 
 void MainDialog::whileModalOpen(const std::function<void()>& run) {
-    w_.session.modalOpen = true;
+    ModalOpenScope boxOpen(w_.session_.modalOpen);
     run();
-    w_.session.modalOpen = false;
 }
 
 void MainDialog::ShowBusyRefusal() {
     refusalShowing_ = true;
-    w_.view.ShowStatusMessage(true, "Please close other window");
-    PlaySoundEffect(w_.paths, w_.platform.sound, true, kErrorSound);
-    w_.platform.clock.sleepMs(kBusyRefusalMs);
-    w_.view.ShowStatusMessage(false, "");
+    w_.view_.ShowStatusMessage(true, "Please close other window");
+    PlaySoundEffect(w_.paths_, w_.platform_.sound, true, kErrorSound);
+    w_.platform_.clock.sleepMs(kBusyRefusalMs);
+    w_.view_.ShowStatusMessage(false, "");
     refusalShowing_ = false;
     answerPendingClose();
 }
@@ -197,8 +200,8 @@ void MainDialog::ShowBusyRefusal() {
 bool MainDialog::OnCloseRequest() {
     if (closed_) return true;
     // The start decides by itself whether the program runs.
-    if (w_.session.mode == MODE_INITIALISING) return false;
-    if (w_.session.modalOpen) {
+    if (w_.session_.mode == MODE_INITIALISING) return false;
+    if (w_.session_.modalOpen) {
         if (!refusalShowing_) ShowBusyRefusal();
         return false;
     }
@@ -218,15 +221,14 @@ void MainDialog::answerPendingClose() {
     ++commandsRunning_;
     const bool close = confirmAndClose();
     --commandsRunning_;
-    if (close) w_.window.endDialog();
+    if (close) w_.window_.endDialog();
 }
 
 bool MainDialog::confirmAndClose() {
-    const bool exported = w_.record.read([](const InstallationRecord& record) { return record.configurationExported; });
+    const bool exported = w_.record_.read([](const InstallationRecord& record) { return record.configurationExported; });
     if (!exported) {
-        w_.session.modalOpen = true;
-        const bool leave = askInstallationIncomplete(w_.platform.dialogs);
-        w_.session.modalOpen = false;
+        bool leave = false;
+        whileModalOpen([&] { leave = askInstallationIncomplete(w_.platform_.dialogs); });
         if (!leave) return false;
     }
     endSession();
@@ -237,16 +239,16 @@ void MainDialog::endSession() {
     closed_ = true;
     listenerStopped_ = w_.StopListening(kListenerStopMs);
     if (!listenerStopped_) {
-        w_.platform.debug.debugText("The listening thread did not end within 1000 ms; it ends with the program");
+        w_.platform_.debug.debugText("The listening thread did not end within 1000 ms; it ends with the program");
     }
 }
 
-bool RunMainDialog(MainWindow& window, bool newInstallation) {
-    window.newInstallation = newInstallation;
+bool RunMainDialog(InstallationSession& window, bool newInstallation) {
+    window.workflow().newInstallation = newInstallation;
     window.StartListening();
     MainDialog dialog(window);
     if (!dialog.Initialise()) return dialog.listenerStopped();
-    window.window.runModal();
+    dialog.RunWindow();
     // A window ended in any other way still ends the session properly.
     if (!dialog.closed()) return window.StopListening(kListenerStopMs);
     return dialog.listenerStopped();

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "ui/DataPageCommands.h"
-#include "ui/MainWindow.h"
+#include "ui/InstallationSession.h"
 
 namespace oriel {
 
@@ -17,7 +17,7 @@ bool isRefusedWhileBusy(int id);
 /// and close requests.
 class MainDialog {
 public:
-    explicit MainDialog(MainWindow& window);
+    explicit MainDialog(InstallationSession& window);
     ~MainDialog();
     MainDialog(const MainDialog&) = delete;
     MainDialog& operator=(const MainDialog&) = delete;
@@ -26,6 +26,8 @@ public:
     /// title and caption, the "Speed Signal Notice". False when no installation file was
     /// chosen: the program is to end.
     bool Initialise();
+    /// Runs the main window until it is closed.
+    void RunWindow();
     void Paint();
     /// One command or field notification of the window or its menu.
     void OnCommand(int id, int notification);
@@ -57,7 +59,7 @@ private:
     /// The end of the session: the listening thread stopped.
     void endSession();
 
-    MainWindow& w_;
+    InstallationSession& w_;
     DataPageCommands pages_;
     int commandsRunning_ = 0;
     bool refusalShowing_ = false;
@@ -69,6 +71,6 @@ private:
 /// The main dialog's whole life: the listening thread started, the start, then the window run
 /// until the fitter closes it. False when the listening thread could not be stopped: the
 /// caller must then end the process at once instead of destroying the window's objects.
-[[nodiscard]] bool RunMainDialog(MainWindow& window, bool newInstallation);
+[[nodiscard]] bool RunMainDialog(InstallationSession& window, bool newInstallation);
 
 }  // namespace oriel

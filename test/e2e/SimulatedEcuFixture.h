@@ -36,7 +36,7 @@ protected:
     }
 
     ~SimulatedEcuFixture() override {
-        link.Stop();
+        (void)link.Stop(kStopWaitForeverMs);
         testRunner.Stop();
         if (simulator) simulator->Stop();
         std::error_code ignored;

@@ -22,8 +22,8 @@
 #include "program/DataFiles.h"
 #include "resources/ControlIds.h"
 #include "resources/ControlRows.h"
+#include "ui/InstallationSession.h"
 #include "ui/MainDialog.h"
-#include "ui/MainWindow.h"
 
 namespace oriel {
 namespace {
@@ -89,12 +89,12 @@ protected:
 
     MainDialogWindow qtWindow;
     QtDialogWindow window{qtWindow};
-    MainWindow main{{platform, paths, serial, qtWindow.controls(), qtWindow.canvas(), window}};
+    InstallationSession main{{platform, paths, serial, qtWindow.controls(), qtWindow.canvas(), window}};
 };
 
 TEST_F(MainDialogWorkflowTest, ANewInstallationTypedInSavedAndAccepted) {
     main.StartListening();
-    main.newInstallation = true;
+    main.workflow().newInstallation = true;
     dialogs.answerNextFileDialogs({folder + "Depot 7", folder + "Depot truck", folder + "Six sensors"});
     MainDialog dialog(main);
     ASSERT_TRUE(dialog.Initialise());
@@ -115,16 +115,16 @@ TEST_F(MainDialogWorkflowTest, ANewInstallationTypedInSavedAndAccepted) {
     chooseAndEnter(kAxleRows[0].typeCombo, 0);
     typeAndEnter(kAxleRows[1].distanceEdit, "7");
     chooseAndEnter(kAxleRows[1].typeCombo, 2);
-    InstallationRecord r = main.record.snapshot();
+    InstallationRecord r = main.record().snapshot();
     ASSERT_EQ(r.axleCount, 2);
     EXPECT_EQ(r.axleType[1], AXLE_FIXED);
     EXPECT_EQ(r.fittingSide, FITTING_RIGHT);
     EXPECT_EQ(r.vehicleDataStatus, TEST_IN_PROGRESS) << "complete, but not yet saved";
 
     menuItem(menu_item::SaveAs).trigger();
-    EXPECT_TRUE(main.vehicleForm.locked());
+    EXPECT_TRUE(main.vehicleForm().locked());
     EXPECT_FALSE(widget(control::LengthEdit).isEnabled());
-    EXPECT_EQ(main.record.snapshot().vehicleDataStatus, TEST_SUCCESS);
+    EXPECT_EQ(main.record().snapshot().vehicleDataStatus, TEST_SUCCESS);
 
     // Six sensors, 1.4 m apart from 0.4 m, all 1 m high, clear of the wheels.
     QTest::mouseClick(&widget(control::SensorDetails), Qt::LeftButton);
@@ -134,16 +134,16 @@ TEST_F(MainDialogWorkflowTest, ANewInstallationTypedInSavedAndAccepted) {
         typeAndEnter(kSensorRows[k].distanceEdit, distances[k]);
         typeAndEnter(kSensorRows[k].heightEdit, "1");
     }
-    r = main.record.snapshot();
+    r = main.record().snapshot();
     ASSERT_EQ(r.sensorCount, 6);
     EXPECT_DOUBLE_EQ(r.sensorDistance[5], 7.4);
 
     menuItem(menu_item::SaveAs).trigger();
-    EXPECT_TRUE(main.sensorForm.locked());
+    EXPECT_TRUE(main.sensorForm().locked());
     EXPECT_FALSE(widget(kSensorRows[0].distanceEdit).isEnabled());
     EXPECT_TRUE(menuItem(menu_item::EditData).isEnabled());
 
-    r = main.record.snapshot();
+    r = main.record().snapshot();
     EXPECT_EQ(r.vehicleDataStatus, TEST_SUCCESS);
     EXPECT_EQ(r.sensorDataStatus, TEST_SUCCESS);
     EXPECT_NE(readFile(folder + "Depot truck.nvc").find("# Vehicle length: 9.00"), std::string::npos);

@@ -17,8 +17,8 @@
 #include "platform/qt/QtDialogWindow.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtTestSupport.h"
+#include "ui/InstallationSession.h"
 #include "ui/MainDialog.h"
-#include "ui/MainWindow.h"
 
 namespace oriel {
 namespace {
@@ -42,7 +42,7 @@ protected:
         dialogs.setMainWindow(&qtWindow);
         qtWindow.fillScreen(1920, 1080);
         main.ApplyModeLayout();
-        main.session.mode = MODE_IDLE;
+        main.state().mode = MODE_IDLE;
         qtWindow.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&qtWindow));
     }
@@ -66,13 +66,13 @@ protected:
     fakes::FakeSerialDevice serial;
     MainDialogWindow qtWindow;
     QtDialogWindow window{qtWindow};
-    MainWindow main{{platform, paths, serial, qtWindow.controls(), qtWindow.canvas(), window}};
+    InstallationSession main{{platform, paths, serial, qtWindow.controls(), qtWindow.canvas(), window}};
     MainDialog dialog{main};
 };
 
 TEST_F(OwnerlessBoxesTest, ACommandsBoxRefusesCommandsAndLetsFieldsBeTypedInto) {
     clickThroughWindow(control(control::VehicleDetails));
-    ASSERT_EQ(main.session.mode, MODE_VEHICLE_PAGE);
+    ASSERT_EQ(main.state().mode, MODE_VEHICLE_PAGE);
 
     bool boxSeen = false;
     QTimer::singleShot(0, [&] {
@@ -84,15 +84,15 @@ TEST_F(OwnerlessBoxesTest, ACommandsBoxRefusesCommandsAndLetsFieldsBeTypedInto) 
         boxSeen = true;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the box blocks no window";
         EXPECT_EQ(box->windowHandle()->transientParent(), qtWindow.windowHandle()) << "kept above the main window";
-        EXPECT_TRUE(main.session.modalOpen);
+        EXPECT_TRUE(main.state().modalOpen);
 
         clickThroughWindow(control(control::SensorDetails));
         EXPECT_TRUE(refused()) << "Sensor Details answered with the refusal";
-        EXPECT_EQ(main.session.mode, MODE_VEHICLE_PAGE) << "and not carried out";
+        EXPECT_EQ(main.state().mode, MODE_VEHICLE_PAGE) << "and not carried out";
 
         clickThroughWindow(control(control::LengthEdit));
         typeThroughWindow(qtWindow, "9.50");
-        EXPECT_DOUBLE_EQ(main.record.snapshot().vehicleLength, 9.5) << "the typing reached the vehicle form";
+        EXPECT_DOUBLE_EQ(main.record().snapshot().vehicleLength, 9.5) << "the typing reached the vehicle form";
 
         clickThroughWindow(*box->button(QMessageBox::No));
     });
@@ -100,9 +100,9 @@ TEST_F(OwnerlessBoxesTest, ACommandsBoxRefusesCommandsAndLetsFieldsBeTypedInto) 
 
     EXPECT_TRUE(boxSeen);
     EXPECT_FALSE(dialog.closed()) << "No keeps the window";
-    EXPECT_FALSE(main.session.modalOpen);
+    EXPECT_FALSE(main.state().modalOpen);
     clickThroughWindow(control(control::SensorDetails));
-    EXPECT_EQ(main.session.mode, MODE_SENSOR_PAGE) << "commands run again once the box is closed";
+    EXPECT_EQ(main.state().mode, MODE_SENSOR_PAGE) << "commands run again once the box is closed";
 }
 
 TEST_F(OwnerlessBoxesTest, WhileAWorkersBoxWaitsTheMainWindowCarriesOutCommands) {
@@ -116,7 +116,7 @@ TEST_F(OwnerlessBoxesTest, WhileAWorkersBoxWaitsTheMainWindowCarriesOutCommands)
     EXPECT_EQ(box->windowModality(), Qt::NonModal);
 
     clickThroughWindow(control(control::VehicleDetails));
-    EXPECT_EQ(main.session.mode, MODE_VEHICLE_PAGE) << "not refused: no command opened the box";
+    EXPECT_EQ(main.state().mode, MODE_VEHICLE_PAGE) << "not refused: no command opened the box";
     EXPECT_FALSE(refused());
 
     clickThroughWindow(*box->button(QMessageBox::Ok));

@@ -34,7 +34,7 @@ class CloseTest : public ClosingFixture, public ::testing::WithParamInterface<Cl
 
 TEST_P(CloseTest, TheQuestionComesUnlessTheConfigurationWasExported) {
     const CloseCase& c = GetParam();
-    main.record.update([&](InstallationRecord& r) { r.configurationExported = c.exported; });
+    main.record().update([&](InstallationRecord& r) { r.configurationExported = c.exported; });
     fake.dialogs.answerNextBoxes({c.answer});
     if (c.byExit) {
         command(menu_item::Exit);
@@ -44,7 +44,7 @@ TEST_P(CloseTest, TheQuestionComesUnlessTheConfigurationWasExported) {
     EXPECT_EQ(questions(), c.asked ? 1 : 0);
     EXPECT_EQ(window.ended, c.closes);
     EXPECT_EQ(dialog.closed(), c.closes) << "the listening thread is stopped on closing";
-    EXPECT_FALSE(main.session.modalOpen);
+    EXPECT_FALSE(main.state().modalOpen);
     if (c.asked) {
         const MessageBoxRequest box = fake.dialogs.boxes().back();
         EXPECT_EQ(box.text,
@@ -96,7 +96,7 @@ TEST_F(CloseWhileBusyTest, AClosingDuringACommandIsAnsweredWhenItEnds) {
 
     // Nothing reaches a closed window.
     command(control::SensorDetails);
-    EXPECT_NE(main.session.mode, MODE_SENSOR_PAGE);
+    EXPECT_NE(main.state().mode, MODE_SENSOR_PAGE);
 }
 
 }  // namespace

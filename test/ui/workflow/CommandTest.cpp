@@ -34,7 +34,7 @@ protected:
 
 TEST_F(CommandTest, CommandsAreRefusedWhileABoxIsOpenButFieldsStillTakeTyping) {
     command(control::VehicleDetails);
-    main.link.state.comPort = 7;
+    main.link().state.comPort = 7;
     fake.dialogs.whileBoxOpen([&](const MessageBoxRequest& box) {
         if (box.caption != "Error Saving Data") return;
         command(control::Connect);
@@ -49,14 +49,14 @@ TEST_F(CommandTest, CommandsAreRefusedWhileABoxIsOpenButFieldsStillTakeTyping) {
     EXPECT_EQ(fake.clock.sleptMs() - sleptBefore, 1500);
     EXPECT_EQ(fake.sound.played().back(), "/opt/oriel/Audio/WindowsError.wav");
     EXPECT_DOUBLE_EQ(record().vehicleLength, 12.0) << "the field notification reached the vehicle form";
-    EXPECT_FALSE(main.session.modalOpen);
+    EXPECT_FALSE(main.state().modalOpen);
 }
 
 TEST_F(CommandTest, EveryCommandOfTheListIsRefusedWhileABoxIsOpen) {
     const int ids[] = {104,   105,   1111,  1110,  32838, 32777, 1156,  1114, 32808, 32821,
                        32810, 32803, 32812, 1170,  1172,  1175,  1174,  32798, 32845, 1177,
                        32844, 1112,  1173,  1113,  32840, 32837, 32842, 32839};
-    main.session.modalOpen = true;
+    main.state().modalOpen = true;
     const std::size_t boxesBefore = fake.dialogs.boxes().size();
     for (const int id : ids) {
         EXPECT_TRUE(isRefusedWhileBusy(id)) << id;
@@ -67,7 +67,7 @@ TEST_F(CommandTest, EveryCommandOfTheListIsRefusedWhileABoxIsOpen) {
     EXPECT_EQ(fake.dialogs.fileDialogs().size(), 1u) << "only the start's";
     EXPECT_TRUE(fake.dialogs.aboutDialogs().empty());
     EXPECT_FALSE(window.ended);
-    EXPECT_EQ(main.session.mode, MODE_IDLE);
+    EXPECT_EQ(main.state().mode, MODE_IDLE);
     for (const int field : {control::LengthEdit, control::ComPortCombo, control::SensorCountCombo,
                             control::LeftSideRadio}) {
         EXPECT_FALSE(isRefusedWhileBusy(field)) << field;
@@ -107,16 +107,16 @@ TEST_F(CommandTest, CommandsOfLaterVersionsSayTheyAreNotAvailable) {
         command(c.id);
         EXPECT_EQ(lastStatus(), std::string(c.text) + " is not available in this version yet.") << c.id;
     }
-    EXPECT_EQ(main.session.mode, MODE_IDLE);
+    EXPECT_EQ(main.state().mode, MODE_IDLE);
 }
 
 TEST_F(CommandTest, ConnectAndDisconnectGoToTheLink) {
-    main.link.state.comPort = 7;
+    main.link().state.comPort = 7;
     command(control::Connect);  // no ECU answers
     EXPECT_EQ(serial.openedPorts(), std::vector<int>{7});
     EXPECT_EQ(lastStatus(), "Could not connect. Please reset ECU.");
     command(control::Disconnect);
-    EXPECT_FALSE(main.session.connected);
+    EXPECT_FALSE(main.state().connected);
 }
 
 TEST_F(CommandTest, AboutAndEcuDetailsHoldOffOtherCommands) {
@@ -125,14 +125,14 @@ TEST_F(CommandTest, AboutAndEcuDetailsHoldOffOtherCommands) {
     ASSERT_EQ(fake.dialogs.aboutDialogs().size(), 1u);
     EXPECT_EQ(fake.dialogs.aboutDialogs().front().titleLine, "Oriel\xae Vantage  1.3.1");
     EXPECT_EQ(fake.dialogs.ecuDetailsDialogs().size(), 1u);
-    EXPECT_FALSE(main.session.modalOpen);
+    EXPECT_FALSE(main.state().modalOpen);
 }
 
 TEST_F(CommandTest, TheComPortListAndTheChoiceRemembered) {
     const std::string config = std::string(kDocuments) + "/COM Port Configuration.txt";
     serial.ports = {3, 12};
     ASSERT_TRUE(WritePortConfig(fake.files, config, 12));
-    main.comPorts.ReadConfiguration();
+    main.comPorts().ReadConfiguration();
     command(control::RefreshComPorts);
     EXPECT_EQ(controls.control(control::ComPortCombo).items, (std::vector<std::string>{"no file", " 3", "12"}));
     EXPECT_EQ(controls.selectedItem(control::ComPortCombo), 2);
@@ -144,7 +144,7 @@ TEST_F(CommandTest, TheComPortListAndTheChoiceRemembered) {
     for (const auto& choice : choices) {
         controls.selectItem(control::ComPortCombo, choice.item);
         controls.command(control::ComPortCombo, NOTIFY_SELECTION_CHANGE);
-        EXPECT_EQ(main.link.state.comPort, choice.port);
+        EXPECT_EQ(main.link().state.comPort, choice.port);
         EXPECT_EQ(fake.files.file(config), PortConfigText(config, choice.port));
     }
 
@@ -157,15 +157,15 @@ TEST_F(CommandTest, TheComPortListAndTheChoiceRemembered) {
 
 TEST_F(CommandTest, SaveAsAcceptsAndLocksACompletePage) {
     acceptPage(true, "truck");
-    EXPECT_TRUE(main.vehicleForm.locked());
-    EXPECT_EQ(main.vehicleForm.fileName(), folder() + "truck.nvc");
+    EXPECT_TRUE(main.vehicleForm().locked());
+    EXPECT_EQ(main.vehicleForm().fileName(), folder() + "truck.nvc");
     EXPECT_TRUE(fake.files.file(folder() + "truck.nvc"));
     EXPECT_EQ(record().vehicleDataStatus, TEST_SUCCESS);
     EXPECT_FALSE(controls.isEnabled(control::LengthEdit));
     EXPECT_NE(fake.files.file(folder() + "job.nif").value_or("").find("Qtruck#no file#"), std::string::npos);
 
     acceptPage(false, "six");
-    EXPECT_TRUE(main.sensorForm.locked());
+    EXPECT_TRUE(main.sensorForm().locked());
     EXPECT_NE(fake.files.file(folder() + "job.nif").value_or("").find("Qtruck#six#"), std::string::npos);
     EXPECT_EQ(lastStatus(), "Please select a COM port and connect to the ECU to proceed.");
 
@@ -206,20 +206,20 @@ TEST_F(CommandTest, CancelledLoadsAndSavesAreReported) {
         EXPECT_EQ(box.caption, c.caption);
         EXPECT_EQ(box.text, c.text);
         EXPECT_EQ(box.icon, MessageIcon::Warning);
-        EXPECT_FALSE(main.session.modalOpen);
+        EXPECT_FALSE(main.state().modalOpen);
     }
 }
 
 TEST_F(CommandTest, OpenLoadsAFileAndSavesTheInstallation) {
     putSensors();
-    ASSERT_TRUE(main.installationFiles.writeSensorFile(folder() + "six.nsc"));
-    main.record.update([](InstallationRecord& r) { r.clearSensorData(); });
+    ASSERT_TRUE(main.installationFiles().writeSensorFile(folder() + "six.nsc"));
+    main.record().update([](InstallationRecord& r) { r.clearSensorData(); });
     command(control::SensorDetails);
     fake.dialogs.answerNextFileDialogs({folder() + "six"});
     command(menu_item::Open);
     EXPECT_EQ(record().sensorCount, 6);
     EXPECT_TRUE(controls.isVisible(kSensorRows[5].distanceEdit)) << "the rows loaded are shown";
-    EXPECT_EQ(main.session.mode, MODE_SENSOR_PAGE);
+    EXPECT_EQ(main.state().mode, MODE_SENSOR_PAGE);
     EXPECT_NE(fake.files.file(folder() + "job.nif").value_or("").find("#six#"), std::string::npos);
 }
 
@@ -232,7 +232,7 @@ TEST_F(CommandTest, ResetFormAndLastConfiguration) {
     command(control::SensorDetails);  // the refresh keeps the last configuration
     command(menu_item::ResetForm);
     EXPECT_EQ(record().sensorCount, 0);
-    EXPECT_EQ(main.sensorForm.fileName(), kNoFile);
+    EXPECT_EQ(main.sensorForm().fileName(), kNoFile);
     EXPECT_FALSE(controls.isVisible(kSensorRows[0].distanceEdit));
 
     command(menu_item::LastConfiguration);
@@ -253,9 +253,9 @@ TEST_P(EditDataTest, YesReleasesTheCurrentPage) {
     const EditDataCase& c = GetParam();
     acceptPage(!c.vehicle, c.vehicle ? "six" : "truck");
     acceptPage(c.vehicle, c.vehicle ? "truck" : "six");
-    if (c.idleAfterwards) main.session.mode = MODE_IDLE;
-    DataPageEditor& form = c.vehicle ? static_cast<DataPageEditor&>(main.vehicleForm) : main.sensorForm;
-    DataPageEditor& other = c.vehicle ? static_cast<DataPageEditor&>(main.sensorForm) : main.vehicleForm;
+    if (c.idleAfterwards) main.state().mode = MODE_IDLE;
+    const DataPageEditor& form = c.vehicle ? static_cast<const DataPageEditor&>(main.vehicleForm()) : main.sensorForm();
+    const DataPageEditor& other = c.vehicle ? static_cast<const DataPageEditor&>(main.sensorForm()) : main.vehicleForm();
     const int field = c.vehicle ? control::LengthEdit : kSensorRows[0].distanceEdit;
 
     fake.dialogs.answerNextBoxes({c.answer});
@@ -274,7 +274,7 @@ TEST_P(EditDataTest, YesReleasesTheCurrentPage) {
     EXPECT_EQ(c.vehicle ? r.vehicleDataStatus : r.sensorDataStatus, released ? TEST_IN_PROGRESS : TEST_SUCCESS);
     EXPECT_EQ(form.fileName() == kNoFile, released);
     EXPECT_TRUE(other.locked()) << "the other page is untouched";
-    EXPECT_FALSE(main.session.modalOpen);
+    EXPECT_FALSE(main.state().modalOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, EditDataTest,

@@ -58,7 +58,7 @@ TEST_F(StartTest, ANewInstallationIsWrittenAtOnceWithItsExtension) {
     const std::string path = folder() + "Depot 7.nif";
     EXPECT_TRUE(fake.files.file(path));
     EXPECT_EQ(record().installationFilePath, path);
-    EXPECT_EQ(main.currentInstallationPath, path);
+    EXPECT_EQ(main.workflow().currentInstallationPath, path);
     EXPECT_EQ(statusMessages().front(), kInstallationFileSaved);
 
     const FileDialogRequest request = fake.dialogs.fileDialogs().front();
@@ -76,17 +76,17 @@ TEST_F(StartTest, ANewInstallationIsWrittenAtOnceWithItsExtension) {
     EXPECT_EQ(boxCaptions(), std::vector<std::string>{kSpeedNotice});
     EXPECT_EQ(fake.dialogs.boxes().back().text,
               "Please ensure you connect the B7 speed signal to the ECU and NOT the B8 speed signal.");
-    EXPECT_EQ(main.session.mode, MODE_IDLE);
+    EXPECT_EQ(main.state().mode, MODE_IDLE);
 }
 
 TEST_F(StartTest, AnExistingInstallationBringsItsVehicleAndSensorFiles) {
     putExistingInstallation();
     fake.dialogs.answerNextFileDialogs({folder() + "depot.nif"});
-    main.newInstallation = false;
+    main.workflow().newInstallation = false;
     // The files loaded moved the mode on, but the start is not over while its notice shows.
     fake.dialogs.whileBoxOpen([&](const MessageBoxRequest& box) {
         if (box.caption != kSpeedNotice) return;
-        EXPECT_EQ(main.session.mode, MODE_INITIALISING);
+        EXPECT_EQ(main.state().mode, MODE_INITIALISING);
         controls.command(control::SensorDetails, NOTIFY_CLICKED);
     });
     ASSERT_TRUE(dialog.Initialise());
@@ -95,11 +95,11 @@ TEST_F(StartTest, AnExistingInstallationBringsItsVehicleAndSensorFiles) {
     const InstallationRecord r = record();
     EXPECT_EQ(r.axleCount, 3);
     EXPECT_EQ(r.sensorCount, 6);
-    EXPECT_EQ(main.vehicleForm.fileName(), folder() + "truck.nvc");
-    EXPECT_EQ(main.sensorForm.fileName(), folder() + "six.nsc");
-    EXPECT_TRUE(main.vehicleForm.locked());
-    EXPECT_TRUE(main.sensorForm.locked());
-    EXPECT_DOUBLE_EQ(main.view.diagram().scaleLength(), 18.0);
+    EXPECT_EQ(main.vehicleForm().fileName(), folder() + "truck.nvc");
+    EXPECT_EQ(main.sensorForm().fileName(), folder() + "six.nsc");
+    EXPECT_TRUE(main.vehicleForm().locked());
+    EXPECT_TRUE(main.sensorForm().locked());
+    EXPECT_DOUBLE_EQ(main.view().diagram().scaleLength(), 18.0);
 
     // The vehicle page stays shown, greyed as accepted, with its own Edit Data; the mode is idle.
     EXPECT_TRUE(controls.isVisible(control::LengthEdit));
@@ -108,7 +108,7 @@ TEST_F(StartTest, AnExistingInstallationBringsItsVehicleAndSensorFiles) {
     EXPECT_FALSE(controls.isVisible(kSensorRows[0].distanceEdit));
     EXPECT_FALSE(controls.isEnabled(control::LengthEdit));
     EXPECT_TRUE(controls.menuItemEnabled(menu_item::EditData));
-    EXPECT_EQ(main.session.mode, MODE_IDLE);
+    EXPECT_EQ(main.state().mode, MODE_IDLE);
     EXPECT_EQ(boxCaptions(), std::vector<std::string>{kSpeedNotice});
 }
 
@@ -132,7 +132,7 @@ TEST_P(StartCases, TwoPassesWithTheQuestionsBetween) {
         fake.dialogs.answerNextFileDialogs({file ? std::optional(folder() + *file) : std::nullopt});
     }
     for (const MessageResult answer : c.answers) fake.dialogs.answerNextBoxes({answer});
-    main.newInstallation = c.newInstallation;
+    main.workflow().newInstallation = c.newInstallation;
 
     EXPECT_EQ(dialog.Initialise(), c.started);
     EXPECT_EQ(fileDialogsSaveMode(), c.dialogsSave);
@@ -183,7 +183,7 @@ TEST_F(StartTest, WhileTheStartRunsEveryCommandIsIgnored) {
 
 TEST_F(StartTest, TheQuestionsOfferTheOtherWay) {
     fake.dialogs.answerNextBoxes({MessageResult::No});
-    main.newInstallation = true;
+    main.workflow().newInstallation = true;
     EXPECT_FALSE(dialog.Initialise());
     const MessageBoxRequest question = fake.dialogs.boxes().front();
     EXPECT_EQ(question.text, "Do you want to open an existing installation?      \n");
@@ -192,8 +192,9 @@ TEST_F(StartTest, TheQuestionsOfferTheOtherWay) {
     EXPECT_EQ(question.icon, MessageIcon::Question);
 
     fake.dialogs.answerNextBoxes({MessageResult::No});
-    main.newInstallation = false;
-    (void)OpenOrCreateInstallation(main, dialog.pages());
+    main.workflow().newInstallation = false;
+    DataPageContext start = main.dataPageContext();
+    (void)OpenOrCreateInstallation(start, dialog.pages());
     EXPECT_EQ(fake.dialogs.boxes()[2].text, "Do you want to create a new installation?      \n");
 }
 

@@ -13,8 +13,8 @@
 #include "fakes/MemoryControls.h"
 #include "fakes/RecordingCanvas.h"
 #include "program/DataFiles.h"
+#include "ui/InstallationSession.h"
 #include "ui/MainDialog.h"
-#include "ui/MainWindow.h"
 
 namespace oriel {
 
@@ -31,13 +31,13 @@ protected:
     /// Starts with a new installation named `name` in the installation-files folder.
     void startNewInstallation(const std::string& name = "job") {
         fake.dialogs.answerNextFileDialogs({folder() + name});
-        main.newInstallation = true;
+        main.workflow().newInstallation = true;
         ASSERT_TRUE(dialog.Initialise());
     }
 
     /// A complete vehicle (12 m, two axles) straight into the record.
     void putVehicle() {
-        main.record.update([](InstallationRecord& r) {
+        main.record().update([](InstallationRecord& r) {
             r.vehicleLength = 12;
             r.cabWidth = 2.5;
             r.tyreDiameter = 1.0;
@@ -49,7 +49,7 @@ protected:
     }
     /// A complete layout of six sensors straight into the record.
     void putSensors() {
-        main.record.update([](InstallationRecord& r) {
+        main.record().update([](InstallationRecord& r) {
             r.sensorCount = 6;
             for (std::size_t k = 0; k < 6; ++k) {
                 r.sensorDistance[k] = 0.4 + 1.4 * static_cast<double>(k);
@@ -78,7 +78,7 @@ protected:
         return false;
     }
     std::vector<std::string> boxCaptions() const { return fake.dialogs.boxCaptions(); }
-    InstallationRecord record() const { return main.record.snapshot(); }
+    InstallationRecord record() { return main.record().snapshot(); }
 
     fakes::FakePlatform fake;
     fakes::FakeSerialDevice serial;
@@ -92,7 +92,7 @@ protected:
         CreateDataFolders(paths, fake.files);
         return true;
     }();
-    MainWindow main{{fake.platform, paths, serial, controls, canvas, window}};
+    InstallationSession main{{fake.platform, paths, serial, controls, canvas, window}};
     MainDialog dialog{main};
 };
 
