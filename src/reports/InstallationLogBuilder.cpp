@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
+#include "installation/FileNames.h"
 #include "program/ProgramTitle.h"
 
 namespace oriel {
 
 namespace {
-
-constexpr std::size_t kExtensionLength = 4;  // ".nif"
 
 /// `text` cut to the field and zero-padded.
 template <std::size_t N>
@@ -21,16 +21,9 @@ std::array<char, N> textField(std::string_view text) {
 
 }  // namespace
 
-std::string installationNameForLog(std::string_view installationFilePath) {
-    const std::size_t slash = installationFilePath.find_last_of('/');
-    std::string_view name = slash == std::string_view::npos ? installationFilePath : installationFilePath.substr(slash + 1);
-    name.remove_suffix(std::min(name.size(), kExtensionLength));
-    return std::string(name);
-}
-
 InstallationLogRecord buildInstallationLogRecord(const InstallationRecord& installation) {
     InstallationLogRecord log;
-    log.installationFileName = textField<kLogFileNameLength>(installationNameForLog(installation.installationFilePath));
+    log.installationFileName = textField<kLogFileNameLength>(bareFileName(installation.installationFilePath));
     log.vehicleFileName = textField<kLogFileNameLength>(installation.vehicleFilePath);
     log.sensorFileName = textField<kLogFileNameLength>(installation.sensorFilePath);
     log.ecuFirmwareVersion = installation.ecuFirmwareVersion;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ReportFixtures.h"
 
 namespace oriel {
@@ -45,13 +47,19 @@ TEST(InstallationLogBuilderTest, NamesAreCutToTheirFields) {
     EXPECT_EQ(std::string(log.installationFileName.begin(), log.installationFileName.end()), std::string(32, 'n'));
 }
 
-TEST(InstallationLogBuilderTest, TheInstallationFileLosesItsFolderAndExtension) {
-    EXPECT_EQ(installationNameForLog("/home/fitter/Documents/Oriel Vantage/Installation Files/Truck 12.nif"),
-              "Truck 12");
-    EXPECT_EQ(installationNameForLog("/media/usb/Truck 12.nif"), "Truck 12");
-    EXPECT_EQ(installationNameForLog("Truck 12.nif"), "Truck 12");
-    EXPECT_EQ(installationNameForLog("/a/.nif"), "");
-    EXPECT_EQ(installationNameForLog("/a/ab"), "") << "a name shorter than the extension";
+TEST(InstallationLogBuilderTest, TheInstallationFileLosesItsFolderAndExtensionOnly) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"/media/usb/Truck 12.nif", "Truck 12"},
+        {"Truck 12.nif", "Truck 12"},
+        // Saved with a dot of its own, the file got no ".nif": nothing of the name is cut.
+        {"/home/fitter/Documents/Oriel Vantage/Installation Files/Scania R.450", "Scania R.450"},
+    };
+    for (const auto& [path, name] : cases) {
+        InstallationRecord installation = truckInstallation();
+        installation.installationFilePath = path;
+        const InstallationLogRecord log = buildInstallationLogRecord(installation);
+        EXPECT_EQ(std::string(log.installationFileName.data()), name) << path;
+    }
 }
 
 TEST(InstallationLogBuilderTest, TheLastSensorIsTheOneAtTheSensorCount) {
