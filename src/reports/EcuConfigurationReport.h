@@ -15,7 +15,7 @@ namespace oriel {
 /// boot count come from the snapshot. Refused (BlockTooShort) when fewer than 520 bytes came,
 /// and (NotANumber) when the vehicle length is not a number. Both blocks carry the same local
 /// date and time, taken once from `clock`.
-FormattedReport formatEcuConfigurationReport(std::span<const std::uint8_t> payload,
-                                             const InstallationRecord& installation, Clock& clock);
+[[nodiscard]] FormattedReport formatEcuConfigurationReport(std::span<const std::uint8_t> payload,
+                                                           const InstallationRecord& installation, Clock& clock);
 
 }  // namespace oriel

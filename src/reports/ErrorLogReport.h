@@ -17,6 +17,6 @@ std::size_t errorLogEntryCount(std::span<const std::uint8_t> payload);
 /// entry in the order received. Refused when more than 4000 entries came (TooManyEntries) and
 /// when nothing came (EmptyBlock). Both blocks carry the same local date and time, taken once
 /// from `clock`.
-FormattedReport formatErrorLogReport(std::span<const std::uint8_t> payload, Clock& clock);
+[[nodiscard]] FormattedReport formatErrorLogReport(std::span<const std::uint8_t> payload, Clock& clock);
 
 }  // namespace oriel

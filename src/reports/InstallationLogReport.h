@@ -14,6 +14,6 @@ namespace oriel {
 /// (EmptyBlock), when fewer than 228 bytes came (BlockTooShort) and when the ELM, clearance or
 /// speed test status lies outside 0..5 (StatusOutOfRange). Both blocks carry the same local date
 /// and time, taken once from `clock`, which also turns the log's FILETIME into local time.
-FormattedReport formatInstallationLogReport(std::span<const std::uint8_t> payload, Clock& clock);
+[[nodiscard]] FormattedReport formatInstallationLogReport(std::span<const std::uint8_t> payload, Clock& clock);
 
 }  // namespace oriel
