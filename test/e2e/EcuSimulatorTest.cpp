@@ -15,7 +15,9 @@ TEST(EcuSimulatorTest, AnswersVersionThenDlAfterDownloadModeIsAskedFor) {
     ecu.Receive("ver\n", 0);
     EXPECT_EQ(ecu.TakeOutput(0), kIdentity);
     ecu.Receive("DLMODE\nver\n", 10);
-    EXPECT_EQ(ecu.TakeOutput(10), "DL\n");
+    // In download mode the line runs at 19200 baud: "DL\n" takes 1.6 ms.
+    EXPECT_EQ(ecu.TakeOutput(11), "");
+    EXPECT_EQ(ecu.TakeOutput(12), "DL\n");
 }
 
 TEST(EcuSimulatorTest, StreamsHeartbeatsAndLiveLinesOnlyWhileAskedTo) {
@@ -29,12 +31,13 @@ TEST(EcuSimulatorTest, StreamsHeartbeatsAndLiveLinesOnlyWhileAskedTo) {
     ecu.Receive("HBON\nUDSON\nDAQUNPAUSE\n", 1000);
     for (std::int64_t t = 1000; t < 2000; t += 10) ecu.Tick(t);
     const std::string streamed = ecu.TakeOutput(2000);
-    EXPECT_EQ(streamed.rfind("ACK\nHB\nTimestamp:0.000,", 0), 0u) << streamed.substr(0, 40);
+    // The first line comes a record period after the acknowledgement, in a burst of its own.
+    EXPECT_EQ(streamed.rfind("ACK\nHB\nTimestamp:0.100,System:0,", 0), 0u) << streamed.substr(0, 40);
     std::size_t lines = 0;
     for (std::size_t at = streamed.find("Timestamp:"); at != std::string::npos; at = streamed.find("Timestamp:", at + 1)) {
         ++lines;
     }
-    EXPECT_EQ(lines, 10u);
+    EXPECT_EQ(lines, 9u);
 
     ecu.Receive("DAQPAUSE\n", 2000);
     for (std::int64_t t = 2000; t < 2500; t += 10) ecu.Tick(t);

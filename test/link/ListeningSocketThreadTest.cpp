@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -215,6 +217,35 @@ TEST_F(ListeningSocketThreadTest, TheThreadStopsPromptlyEvenWhileAHandOverWaits)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(link.Stop(1000));
+}
+
+TEST_F(ListeningSocketThreadTest, AThreadThatCannotStopInTimeIsStillWaitedForNeverLeftRunning) {
+    // The thread declares the silent ECU lost and waits in its box until the fitter answers.
+    std::promise<void> answered;
+    std::shared_future<void> answer = answered.get_future().share();
+    std::atomic<bool> boxOpen{false};
+    fake.dialogs.whileBoxOpen([&](const MessageBoxRequest&) {
+        boxOpen = true;
+        answer.wait();
+    });
+    connectAndStream();
+    heartbeatGapAtNextCheck(60000);
+    link.Start();
+    const auto started = std::chrono::steady_clock::now();
+    while (!boxOpen && std::chrono::steady_clock::now() - started < std::chrono::seconds(5)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(boxOpen.load());
+
+    EXPECT_FALSE(link.Stop(50));  // still in its box: not ended, and not cut loose either
+    std::thread fitter([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        answered.set_value();
+    });
+    EXPECT_TRUE(link.Stop(kStopWaitForeverMs));  // ends once the box is answered
+    // The thread finished what followed its box before the stop returned.
+    EXPECT_EQ(view.calls(), (std::vector<std::string>{"state: Disconnected", "refresh"}));
+    fitter.join();
 }
 
 }  // namespace

@@ -2,17 +2,20 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
-#include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <string_view>
 
-#include "LiveData.h"
+#include "FailureModes.h"
+#include "FirmwareDownload.h"
+#include "IncomingLine.h"
+#include "LiveStream.h"
+#include "OutgoingLine.h"
 #include "SimulatorOptions.h"
+#include "TransferCommands.h"
+#include "TransferStore.h"
 
 namespace oriel::sim {
 
@@ -22,55 +25,62 @@ public:
 
     /// Bytes the tool wrote, at `nowMs` (any monotonic milliseconds).
     void Receive(std::string_view bytes, std::int64_t nowMs);
-    /// Lets time pass: heartbeats and live lines fall due.
+    /// Lets time pass: heartbeats, live lines and delayed answers fall due.
     void Tick(std::int64_t nowMs);
-    /// The bytes due by `nowMs`, at most `maxBytes` of them (the rest stays queued).
-    std::string TakeOutput(std::int64_t nowMs, std::size_t maxBytes = SIZE_MAX);
+    /// The bytes that have left the ECU by `nowMs`.
+    std::string TakeOutput(std::int64_t nowMs) { return out_.Take(nowMs); }
     /// One control-channel command; the reply for the operator.
     std::string Control(const std::string& line);
     bool QuitRequested() const { return quit_; }
+    void RequestQuit() { quit_ = true; }
 
-    bool Failing(Failure failure) const { return failures_.count(failure) > 0; }
-    bool DownloadMode() const { return downloadMode_; }
+    bool Failing(Failure failure) const { return failures_.On(failure); }
+    FailureModes& Failures() { return failures_; }
+    bool DownloadMode() const { return download_.Active(); }
+    LiveStream& Stream() { return stream_; }
+    const SimulatorOptions& Options() const { return options_; }
+    /// "normal" or "download mode", with streaming and failures, for the status command.
+    std::string Describe() const;
 
-    /// Handles a command line; later features (bulk records, firmware transfer) add theirs.
+    /// Handles a command line.
     using CommandHandler = std::function<void(std::int64_t nowMs)>;
     void AddCommand(const std::string& command, CommandHandler handler);
-    /// The next `count` bytes the tool writes are raw data for `handler` (a block after its
-    /// length line), not command lines.
-    void ExpectBytes(std::size_t count, std::function<void(std::string_view bytes, std::int64_t nowMs)> handler);
+    /// The tool's bytes: command lines, or the lines and raw blocks a command announced.
+    IncomingLine& Input() { return in_; }
+    TransferStore& Store() { return store_; }
     /// Queues an answer to a command: late with the slow failure, dropped when silent.
     void Answer(std::string bytes, std::int64_t nowMs);
+    /// Queues bytes to go out at `dueMs`, unless the ECU is silent.
+    void Send(std::string bytes, std::int64_t dueMs);
+
+    /// Both directions run at `baud` (0: as fast as the terminal goes).
+    void SetLinePacing(int baud);
+    /// The ECU restarts with new firmware: its version (when the image named one) and one
+    /// start more.
+    void Restarted(const std::string& firmwareVersion);
+    /// The line drops: what was queued either way is lost, and the terminal is to be closed.
+    void DropLink();
+    /// Whether the line dropped since the last call.
+    [[nodiscard]] bool TakeLinkDrop();
 
 private:
-    void send(std::string bytes, std::int64_t dueMs);
     void addStandardCommands();
+    void runCommand(const std::string& line, std::int64_t nowMs);
     std::string garbageLine();
 
-    struct Pending {
-        std::int64_t dueMs;
-        std::string bytes;
-    };
-
     SimulatorOptions options_;
-    std::set<Failure> failures_;
+    FailureModes failures_;
+    LiveStream stream_;
+    OutgoingLine out_;
+    IncomingLine in_;
+    TransferStore store_;
     std::map<std::string, CommandHandler> commands_;
-    std::string input_;
-    std::size_t rawExpected_ = 0;
-    std::string rawBytes_;
-    std::function<void(std::string_view, std::int64_t)> rawHandler_;
-    std::deque<Pending> output_;
+    TransferCommands transfers_;
+    FirmwareDownload download_;
 
-    bool downloadMode_ = false;
-    bool heartbeats_ = false;
-    bool liveData_ = false;
-    bool paused_ = false;
+    bool linkDropped_ = false;
     bool quit_ = false;
-    std::int64_t nextHeartbeatMs_ = 0;
-    std::int64_t nextLiveLineMs_ = 0;
-    std::int64_t streamStartMs_ = 0;
     std::int64_t nextGarbageMs_ = 0;
-    std::unique_ptr<LiveDataScenario> scenario_;
     std::mt19937 random_{20261212};
 };
 

@@ -6,15 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace oriel::sim {
+#include "FailureModes.h"
+#include "Mounting.h"
 
-/// Ways the simulated ECU can misbehave, each switched by an option or a control command.
-enum class Failure {
-    Silent,       ///< sends nothing at all, answers nothing
-    NoHeartbeat,  ///< sends no heartbeats
-    Garbage,      ///< puts a line of random bytes between its lines once a second
-    Slow,         ///< answers commands only after the slow delay
-};
+namespace oriel::sim {
 
 struct SimulatorOptions {
     int port = 9;                 ///< linked as COM<port>
@@ -26,18 +21,22 @@ struct SimulatorOptions {
     int heartbeatMs = 1000;
     int slowMs = 4000;            ///< delay of answers with the "slow" failure
     bool downloadMode = false;    ///< start in download mode (answers "ver" with "DL")
+    int downloadBaud = 19200;     ///< the line's rate in download mode, both ways; 0 = unpaced
     bool pace = false;            ///< send no faster than 19200 baud
-    std::vector<Failure> failures;
+    std::string scenario = "idle";
+    int sensorCount = 6;          ///< fitted sensors
+    Mounting mounting = Mounting::Upright;
+    int elmCounterOffAt = 3;      ///< the restart at which elm-counter-off is one off
+    bool elmDataFitted = false;   ///< GETELM answers the fitted sensors' positions
+    std::vector<FailureSetting> failures;
+    int errorLogEntries = 25;     ///< entries of the made-up error log
+    std::optional<std::string> errorLog;  ///< the error log's bytes, read from a file
 };
 
 /// The options, or nothing with `error` set ("" when --help was asked for).
-std::optional<SimulatorOptions> ParseOptions(const std::vector<std::string>& arguments, std::string& error);
+[[nodiscard]] std::optional<SimulatorOptions> ParseOptions(const std::vector<std::string>& arguments, std::string& error);
 
 /// The --help text.
 std::string HelpText();
-
-/// "silent", "no-heartbeat", "garbage", "slow".
-std::optional<Failure> FailureNamed(const std::string& name);
-const char* FailureName(Failure failure);
 
 }  // namespace oriel::sim

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <deque>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -47,6 +48,16 @@ private:
     std::deque<std::string> lines_;
 };
 
+/// How long a dropped line stays down.
+constexpr std::int64_t kLineDownMs = 3000;
+
+/// A new pseudo-terminal linked as `link`; nullptr with `error` set.
+std::unique_ptr<oriel::PseudoTerminal> openLinkedTerminal(const std::string& link, std::string& error) {
+    auto terminal = oriel::PseudoTerminal::Create(error);
+    if (terminal && !terminal->LinkAs(link, error)) terminal.reset();
+    return terminal;
+}
+
 std::int64_t nowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -67,15 +78,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    auto terminal = PseudoTerminal::Create(error);
-    if (!terminal) {
-        std::cerr << "ecu-sim: " << error << "\n";
-        return 1;
-    }
     const std::string portsFolder =
         options->portsFolder.empty() ? PortsFolderIn(PosixFolders().documentsFolder()) : options->portsFolder;
     const std::string link = portsFolder + "/COM" + std::to_string(options->port);
-    if (!terminal->LinkAs(link, error)) {
+    auto terminal = openLinkedTerminal(link, error);
+    if (!terminal) {
         std::cerr << "ecu-sim: " << error << "\n";
         return 1;
     }
@@ -87,29 +94,43 @@ int main(int argc, char** argv) {
 
     sim::EcuSimulator simulator(*options);
     ControlChannel control;
-    // A 19200-baud line carries 1920 bytes a second (10 bits a byte).
-    constexpr double kBytesPerMs = 1.92;
-    std::int64_t lastSend = nowMs();
-    double sendAllowance = 0;
+    // Bytes the tool has not taken yet stay queued, as in a UART's buffer, so that a long block
+    // is never cut short; a tool that stops reading for good stops the queue growing.
+    constexpr std::size_t kMaxUnsent = 4 * 1024 * 1024;
+    std::string unsent;
+    std::int64_t lineBackAt = 0;
     while (!stopSignal && !simulator.QuitRequested()) {
         std::string received;
-        terminal->Read(received, 2);
+        if (terminal) {
+            terminal->Read(received, 2);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         const std::int64_t now = nowMs();
         if (!received.empty()) simulator.Receive(received, now);
         for (const auto& line : control.Take()) std::cout << simulator.Control(line) << std::endl;
         simulator.Tick(now);
 
-        std::size_t budget = SIZE_MAX;
-        if (options->pace) {
-            sendAllowance = std::min(sendAllowance + kBytesPerMs * static_cast<double>(now - lastSend), 256.0);
-            budget = static_cast<std::size_t>(sendAllowance);
+        if (simulator.TakeLinkDrop()) {
+            // The tool sees the line hang up, as when a cable is pulled; the ECU is back on the
+            // same COM link a little later, on a new device.
+            terminal.reset();
+            unsent.clear();
+            lineBackAt = now + kLineDownMs;
+            std::cout << "ecu-sim: line dropped" << std::endl;
         }
-        lastSend = now;
-        const std::string out = simulator.TakeOutput(now, budget);
-        if (!out.empty()) {
-            const std::size_t sent = terminal->Write(out);
-            if (options->pace) sendAllowance -= static_cast<double>(sent);
+        if (!terminal && now >= lineBackAt) {
+            terminal = openLinkedTerminal(link, error);
+            if (!terminal) {
+                std::cerr << "ecu-sim: " << error << "\n";
+                return 1;
+            }
+            std::cout << "ecu-sim: line back COM" << options->port << " " << terminal->DevicePath() << std::endl;
         }
+        const std::string out = simulator.TakeOutput(now);
+        if (!terminal) continue;
+        if (unsent.size() < kMaxUnsent) unsent += out;
+        if (!unsent.empty()) unsent.erase(0, terminal->Write(unsent, 0));
     }
     std::cout << "ecu-sim: ended" << std::endl;
     return 0;

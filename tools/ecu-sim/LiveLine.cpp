@@ -1,6 +1,5 @@
-#include "LiveData.h"
+#include "LiveLine.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace oriel::sim {
@@ -20,18 +19,6 @@ void addDouble(std::string& line, const char* key, double value) {
 }
 
 }  // namespace
-
-UdsDataRecord StandingVehicle::At(double seconds) {
-    UdsDataRecord record;
-    record.system = 1;
-    record.sensor.fill(0);
-    // Gyro noise of a running engine: small and bounded.
-    record.rawGyro = static_cast<std::int32_t>(std::lround(3 * std::sin(seconds * 2.1)));
-    record.imuXlZ = 1000;
-    record.bigT = 0.1;
-    record.littleT = 0.1;
-    return record;
-}
 
 std::string FormatLiveLine(const UdsDataRecord& r) {
     std::string line;
