@@ -11,14 +11,14 @@ set(CPACK_GENERATOR DEB)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "configuration tool for a side-obstacle detection system\n\
- Oriel Vantage is the desktop tool with which a vehicle fitter installs a\n\
- side-obstacle detection system on a truck or bus: vehicle and sensor data,\n\
- the guided installation tests on the algorithm ECU's live data, the export\n\
- of the configuration, the ECU's reports and its firmware update.\n\
- .\n\
- The package also holds ecu-sim, a simulated ECU for training without hardware.")
+# The package's long description, below the summary line.
+set(CPACK_PACKAGE_DESCRIPTION
+  "Oriel Vantage is the desktop tool with which a vehicle fitter installs a
+side-obstacle detection system on a truck or bus: vehicle and sensor data,
+the guided installation tests on the algorithm ECU's live data, the export
+of the configuration, the ECU's reports and its firmware update.
+
+The package also holds ecu-sim, a simulated ECU for training without hardware.")
 # Qt, the C++ run-time and the other libraries the programs link come from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the programs start or load by name rather than link: the serif font the vehicle
