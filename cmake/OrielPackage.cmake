@@ -22,8 +22,10 @@ The package also holds ecu-sim, a simulated ECU for training without hardware.")
 # Qt, the C++ run-time and the other libraries the programs link come from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the programs start or load by name rather than link: the serif font the vehicle
-# diagram is drawn in; the WAV player, the Documents folder's name and the document opener.
+# diagram is drawn in; a sans-serif font for the widgets (with the Liberation fonts alone,
+# fontconfig gives a minimal system Liberation Mono); the WAV player, the Documents folder's
+# name and the document opener.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "alsa-utils, xdg-user-dirs, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, alsa-utils, xdg-user-dirs, xdg-utils")
 
 include(CPack)
