@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fakes/FakeDialogs.h"
+#include "fakes/FakePlatform.h"
 #include "fakes/MemoryFileSystem.h"
 #include "fakes/VirtualClock.h"
 #include "installation/InstallationFiles.h"
@@ -25,8 +26,9 @@ struct FuzzBench {
     fakes::MemoryFileSystem files;
     fakes::FakeDialogs dialogs;
     fakes::VirtualClock clock;
+    fakes::FakeDebugOutput debug;
     SharedInstallationRecord record;
-    InstallationFiles io{record, dialogs, files, clock};
+    InstallationFiles io{record, dialogs, files, clock, debug};
 };
 
 /// An invariant of the readers; a broken one stops the fuzzer with a crash report.

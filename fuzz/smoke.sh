@@ -11,7 +11,8 @@ cmake --build --preset fuzz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in vehicle_file sensor_file installation_file link_stream; do
+for target in vehicle_file sensor_file installation_file link_stream \
+    ecu_configuration_report installation_log_report error_log_report; do
   mkdir -p "$work/$target"
   echo "fuzz smoke: ${target}_fuzzer for ${seconds} s"
   build/fuzz/bin/${target}_fuzzer "$work/$target" "fuzz/corpus/$target" \

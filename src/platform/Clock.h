@@ -1,4 +1,5 @@
-// Time: waits, the local date and time, the system time as a FILETIME, a monotonic time.
+// Time: waits, the local date and time, the system time as a FILETIME and its local time, a
+// monotonic time.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,9 @@ public:
     virtual LocalDateTime localTime() = 0;
     /// The system time as a FILETIME: 100 ns ticks since 1601-01-01 UTC.
     virtual std::uint64_t systemTimeAsFileTime() = 0;
+    /// The local date and time of a FILETIME by the system's time-zone rules; all fields 0
+    /// when the system cannot convert it.
+    virtual LocalDateTime localTimeOfFileTime(std::uint64_t fileTime) = 0;
     /// Milliseconds on a clock that never jumps, for heartbeats and time-outs.
     virtual std::int64_t monotonicMs() = 0;
 };

@@ -18,8 +18,9 @@ public:
     virtual bool createFolder(const std::string& path) = 0;
     virtual bool isFolder(const std::string& path) = 0;
     virtual bool isFile(const std::string& path) = 0;
-    /// Opens the file (created when missing, its contents kept), writes `text` at its end and
-    /// flushes it to the disk. Fails when the file could not be opened or written.
+    /// Opens the file (created when missing, its contents kept), writes the whole `text` at its
+    /// end and flushes it to the disk. Fails when the file could not be opened or the text not
+    /// wholly written; the file then keeps its old length (no part of the text stays).
     virtual FileResult appendToFile(const std::string& path, std::string_view text) = 0;
     /// Up to `maxBytes` bytes from the start of a file; nothing when it cannot be opened.
     virtual std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) = 0;

@@ -13,8 +13,9 @@ namespace oriel {
 /// file operations report their own).
 void CreateDataFolders(const DataPaths& paths, FileSystem& files);
 
-/// Appends `text` to the data file of `index`, creating it when missing. Fails only when the
-/// file could not be opened or written; an empty text writes nothing.
+/// Appends the whole `text` to the data file of `index` in one write, creating the file when
+/// missing; an empty text writes nothing. Fails when the file could not be opened or written,
+/// leaving it as it was.
 FileResult AppendToDataFile(const DataPaths& paths, FileSystem& files, int index, std::string_view text);
 
 }  // namespace oriel

@@ -28,17 +28,21 @@ TEST(DataFilesTest, AppendingCreatesTheFileThenAddsToItsEnd) {
     CreateDataFolders(paths, files);
     const std::string csv = paths.GetDataPath(PATH_ECU_CONFIG_CSV);
 
-    EXPECT_TRUE(AppendToDataFile(paths, files, PATH_ECU_CONFIG_CSV, ""));
+    EXPECT_TRUE(AppendToDataFile(paths, files, PATH_ECU_CONFIG_CSV, "").ok());
     EXPECT_TRUE(files.isFile(csv)) << "an empty text still creates the file";
-    EXPECT_TRUE(AppendToDataFile(paths, files, PATH_ECU_CONFIG_CSV, "a,b\r\n"));
-    EXPECT_TRUE(AppendToDataFile(paths, files, PATH_ECU_CONFIG_CSV, "c,d\r\n"));
+    EXPECT_TRUE(AppendToDataFile(paths, files, PATH_ECU_CONFIG_CSV, "a,b\r\n").ok());
+    EXPECT_TRUE(AppendToDataFile(paths, files, PATH_ECU_CONFIG_CSV, "c,d\r\n").ok());
     EXPECT_EQ(readAll(csv), "a,b\r\nc,d\r\n");
 }
 
 TEST(DataFilesTest, AppendingWhereNoFileCanBeOpenedFails) {
     PosixFileSystem files;
     const DataPaths paths("/nonexistent-documents-folder", "/opt/oriel");
-    EXPECT_FALSE(AppendToDataFile(paths, files, PATH_ERROR_LOG_TXT, "x"));
+    const FileResult result = AppendToDataFile(paths, files, PATH_ERROR_LOG_TXT, "x");
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.reason(),
+              "open /nonexistent-documents-folder/Oriel Vantage/ECU Error Logs/OrielErrorLog.txt: "
+              "No such file or directory");
 }
 
 TEST(DataFilesTest, TheFolderTreeIsMadeInOrder) {

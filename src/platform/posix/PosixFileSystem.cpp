@@ -36,9 +36,24 @@ bool PosixFileSystem::isFile(const std::string& path) {
 FileResult PosixFileSystem::appendToFile(const std::string& path, std::string_view text) {
     UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
     if (!fd) return failure("open " + path);
-    if (!writeAll(fd.get(), text)) return failure("write " + path);
-    // Written through to the disk, so that a report survives a flat battery.
-    if (::fsync(fd.get()) != 0) return failure("fsync " + path);
+    struct stat before {};
+    if (::fstat(fd.get(), &before) != 0) return failure("stat " + path);
+    // The whole text in one write (more only when the system takes part of it), then through to
+    // the disk, so that a report survives a flat battery.
+    const char* failedStep = !writeAll(fd.get(), text) ? "write " : ::fsync(fd.get()) != 0 ? "fsync " : nullptr;
+    if (failedStep != nullptr) {
+        const FileResult failed = failure(failedStep + path);
+        // A full disk or a file size limit took part of the text: cut it off again, so that the
+        // file never ends in half a block. (Each data file is appended to by one thread at a time.)
+        (void)::ftruncate(fd.get(), before.st_size);
+        return failed;
+    }
+    // A network file system may only report a failed write when the file is closed.
+    if (::close(fd.release()) != 0) {
+        const FileResult failed = failure("close " + path);
+        (void)::truncate(path.c_str(), before.st_size);
+        return failed;
+    }
     return FileResult::done();
 }
 
