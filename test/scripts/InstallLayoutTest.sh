@@ -3,10 +3,11 @@
 # desktop finds them, and the desktop entry names the installed program and icon.
 set -euo pipefail
 build=$1
+cmake=${2:-cmake}
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" > /dev/null
+"$cmake" --install "$build" --prefix "$prefix" > /dev/null
 
 failures=0
 expect() {
