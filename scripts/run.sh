@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the tool and starts it. The simulated ECU is started first,
-# linked as COM9, and that port is chosen, so that Connect reaches an ECU without hardware.
+# linked as COM9, and that port is chosen unless the fitter has chosen another one in the tool,
+# so that Connect reaches an ECU without hardware.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/sim-port.sh
 
 scripts/install-dependencies.sh
 cmake --preset release
@@ -27,10 +29,7 @@ done
 
 if grep -q '^ready' "$sim_log"; then
   echo "Simulated ECU: $(head -n 1 "$sim_log")"
-  # The port the tool opens with, in the format the tool writes itself.
-  config="$documents/COM Port Configuration.txt"
-  printf '# Navrel Oriel Configuration Software\r\n\r\n# Config File\r\n\r\n# Filename: %s\r\n\r\n# COM Port: %d\r\n' \
-    "$config" "$sim_port" > "$config"
+  choose_sim_port "$documents/COM Port Configuration.txt" "$sim_port"
 else
   echo "The simulated ECU did not start; the tool starts without it:" >&2
   cat "$sim_log" >&2

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
 
     const DataPaths paths(folders.documentsFolder(),
                           ResolveProgramDataFolder(GetProgramFolder(folders.executablePath()), files));
+    if (debug.tracing()) debug.trace(TraceKind::Startup, "program data in " + paths.GetProgramFolder());
 
     return RunStartup(platform, paths, [&](bool newInstallation) {
         MainDialogWindow qtWindow;

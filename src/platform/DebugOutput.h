@@ -5,8 +5,9 @@
 
 namespace oriel {
 
-/// Kinds of support trace: what the fitter was shown, and the system's reason for a failure.
-enum class TraceKind { StatusMessage, ConnectionState, MessageBox, Failure };
+/// Kinds of support trace: what the fitter was shown, the system's reason for a failure, and
+/// where the program found what it starts with.
+enum class TraceKind { StatusMessage, ConnectionState, MessageBox, Failure, Startup };
 
 class DebugOutput {
 public:

@@ -12,6 +12,7 @@ std::string_view kindName(TraceKind kind) {
         case TraceKind::ConnectionState: return "connection";
         case TraceKind::MessageBox: return "box";
         case TraceKind::Failure: return "failure";
+        case TraceKind::Startup: return "start";
     }
     return "?";
 }

@@ -12,6 +12,7 @@ std::optional<std::string> TracedDialogs::chooseFile(const FileDialogRequest& re
 }
 
 WelcomeChoice TracedDialogs::runWelcomeDialog(const std::string& caption) {
+    if (debug_.tracing()) debug_.trace(TraceKind::MessageBox, caption + ": welcome dialog");
     return inner_.runWelcomeDialog(caption);
 }
 

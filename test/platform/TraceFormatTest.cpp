@@ -13,6 +13,8 @@ TEST(TraceFormatTest, EveryTraceIsOneLine) {
     EXPECT_EQ(formatTraceLine(TraceKind::MessageBox, "Caption: a\n\nb\tc\r\x01"),
               "[trace] box: Caption: a\\n\\nb\\tc\\r\\x01");
     EXPECT_EQ(formatTraceLine(TraceKind::ConnectionState, "Oriel\xae"), "[trace] connection: Oriel\xae");
+    EXPECT_EQ(formatTraceLine(TraceKind::Startup, "program data in /usr/share/oriel-vantage"),
+              "[trace] start: program data in /usr/share/oriel-vantage");
 }
 
 TEST(TracedDialogsTest, EveryMessageBoxIsTracedWithCaptionAndText) {
@@ -29,6 +31,14 @@ TEST(TracedDialogsTest, EveryMessageBoxIsTracedWithCaptionAndText) {
     fake.debug.tracingOn = false;
     (void)dialogs.showMessageBox({.caption = "Quiet", .text = "x"});
     EXPECT_EQ(fake.debug.lines().size(), 1u);
+}
+
+TEST(TracedDialogsTest, TheWelcomeDialogIsTracedWithItsCaption) {
+    fakes::FakePlatform fake;
+    TracedDialogs dialogs(fake.dialogs, fake.debug);
+    (void)dialogs.runWelcomeDialog("Oriel Vantage");
+    ASSERT_EQ(fake.debug.lines().size(), 1u);
+    EXPECT_EQ(fake.debug.lines()[0], "[trace] box: Oriel Vantage: welcome dialog");
 }
 
 }  // namespace

@@ -87,4 +87,15 @@ int ChildProcess::Stop(int timeoutMs) {
     return exitCode_;
 }
 
+void ChildProcess::Kill() {
+    if (ended_) return;
+    ended_ = true;
+    input_.reset();
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    exitCode_ = -1;
+}
+
 }  // namespace oriel

@@ -29,6 +29,9 @@ public:
     /// Asks the program to end (SIGTERM), waits up to `timeoutMs`, then kills it. Its exit
     /// code, or -1 when it was killed or ended by a signal.
     int Stop(int timeoutMs = 2000);
+    /// Ends the program at once, as a crash would (SIGKILL), and waits until it is gone. What
+    /// it wrote before stays readable with ReadLine.
+    void Kill();
     int Id() const { return pid_; }
 
 private:
