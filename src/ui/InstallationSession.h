@@ -25,6 +25,7 @@
 #include "ui/FirmwareCommandContext.h"
 #include "ui/MainWindowEditorView.h"
 #include "ui/PendingFeatures.h"
+#include "ui/TransferCommandContext.h"
 #include "view/MainWindowView.h"
 
 namespace oriel {
@@ -83,6 +84,8 @@ private:
     EditorContext editorContext();
     /// The Send Firmware command.
     FirmwareCommandContext firmwareCommandContext();
+    /// Export to ECU and the Comms menu's fetches.
+    TransferCommandContext transferCommandContext();
 
     Platform& platform_;
     const DataPaths& paths_;

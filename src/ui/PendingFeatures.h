@@ -12,19 +12,13 @@ class PendingFeatures {
 public:
     explicit PendingFeatures(StatusView& status) : status_(status) {}
 
-    // The test buttons and the export.
+    // The test buttons.
     void SensorWalkthrough();
     void TriggersTest();
     void CalibrateSystem();
     void SensorClearance();
     void Elm();
     void TurnTest();
-    void ExportToEcu();
-
-    // The Comms menu.
-    void GetConfig();
-    void GetInstallationLog();
-    void GetErrorLog();
 
     // The ELM and Help menus.
     void RunElm();
