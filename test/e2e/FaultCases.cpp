@@ -11,11 +11,34 @@ constexpr const char* kConnected = "Connected to ECU.";
 constexpr const char* kLost = "ECU Connection Lost";
 constexpr const char* kFirmwareStoppedAnswering =
     "The ECU stopped answering during the firmware upload. Reconnect to the ECU to be offered the upload again.";
+/// The command could not be written: the line is gone.
+constexpr const char* kNotWritten = "Failed to establish communications. Please retry.";
+constexpr const char* kNoBlock = "Couldn't write to ECU.";
+constexpr const char* kLogNotExported = "Failed to export installation log. Please retry.";
+constexpr const char* kConfigurationNotExported = "Failed to export configuration. Please retry.";
 constexpr const char* kFirmwareRejected =
     "The ECU rejected the firmware three times. Reconnect to the ECU to be offered the upload again.";
 
 void connect(FaultEnvironment& env) { env.connect(); }
 void restart(FaultEnvironment& env) { env.restartSimulator(); }
+void exportToEcu(FaultEnvironment& env) { env.exportToEcu(); }
+void getConfig(FaultEnvironment& env) { env.getConfig(); }
+void getInstallationLog(FaultEnvironment& env) { env.getInstallationLog(); }
+void getErrorLog(FaultEnvironment& env) { env.getErrorLog(); }
+
+/// Connected, then the failure switched on before the command.
+std::function<void(FaultEnvironment&)> connectedThenFail(const std::string& mode) {
+    return [mode](FaultEnvironment& env) {
+        env.connect();
+        env.control("fail " + mode);
+    };
+}
+
+/// Connected, then the line cut before the command.
+void connectedThenCut(FaultEnvironment& env) {
+    env.connect();
+    env.cutLine();
+}
 void nothing(FaultEnvironment&) {}
 
 /// Switches a failure mode on over the control channel.
@@ -64,6 +87,33 @@ std::vector<FaultCase> allFaultCases() {
             restart),
         row("Firmware upload", "slow answers (1 s each)", downloadModeWith("slow-acks:1000"), nullptr, connect,
          kConnected, 40),
+        // Export To ECU: the installation log's answer is awaited 2 s, the configuration's 3 s.
+        row("Export To ECU", "NACK to the installation log", {}, connectedThenFail("nack-flset"), exportToEcu,
+            kLogNotExported, 15),
+        row("Export To ECU", "NACK to the configuration", {}, connectedThenFail("nack-cfg"), exportToEcu,
+            kConfigurationNotExported, 15),
+        row("Export To ECU", "no answer to transfers", {}, connectedThenFail("mute-transfers"), exportToEcu,
+            kLogNotExported, 15),
+        row("Export To ECU", "slow answers (3.5 s)", {}, connectedThenFail("late-transfers:3500"), exportToEcu,
+            kLogNotExported, 15),
+        row("Export To ECU", "falls silent", {}, connectedThenFail("silent"), exportToEcu, kLogNotExported, 15),
+        row("Export To ECU", "line cut", {}, connectedThenCut, exportToEcu, kNotWritten, 15, restart),
+        // The fetches: the block is awaited 31 polls of 100 ms.
+        row("Get Config", "no answer to transfers", {}, connectedThenFail("mute-transfers"), getConfig, kNoBlock, 10),
+        row("Get Config", "slow answers (3.5 s)", {}, connectedThenFail("late-transfers:3500"), getConfig, kNoBlock,
+            10),
+        row("Get Config", "block cut short", {}, connectedThenFail("short-block"), getConfig, kNoBlock, 10),
+        row("Get Config", "garbage between lines", {}, connectedThenFail("garbage"), getConfig,
+            "Saved ECU configuration to file.", 10),
+        row("Get Config", "line cut", {}, connectedThenCut, getConfig, kNotWritten, 10, restart),
+        row("Get Installation Log", "falls silent", {}, connectedThenFail("silent"), getInstallationLog, kNoBlock, 10),
+        row("Get Installation Log", "block cut short", {}, connectedThenFail("short-block"), getInstallationLog,
+            kNoBlock, 10),
+        row("Get Error Log", "no answer to transfers", {}, connectedThenFail("mute-transfers"), getErrorLog, kNoBlock,
+            10),
+        row("Get Error Log", "slow answers (3.5 s)", {}, connectedThenFail("late-transfers:3500"), getErrorLog,
+            kNoBlock, 10),
+        row("Get Error Log", "line cut", {}, connectedThenCut, getErrorLog, kNotWritten, 10, restart),
     };
     return cases;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ struct FaultEnvironment {
     /// Runs an operation as its command does, to the operation's end.
     std::function<void()> connect;
     std::function<void()> disconnect;
+    std::function<void()> exportToEcu;
+    std::function<void()> getConfig;
+    std::function<void()> getInstallationLog;
+    std::function<void()> getErrorLog;
     /// Sends a control command to the simulated ECU and returns its answer.
     std::function<std::string(const std::string&)> control;
     /// Cuts the line: the simulated ECU ends at once, its side of the line gone.
@@ -41,5 +46,8 @@ struct FaultCase {
 };
 
 std::vector<FaultCase> allFaultCases();
+
+/// How a case is named in a test's report.
+inline void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.operation << " / " << fault.failure; }
 
 }  // namespace oriel

@@ -20,6 +20,9 @@
 #include "SimulatedEcuFixture.h"
 #include "installation/InstallationFileFormat.h"
 #include "link/FirmwareUpload.h"
+#include "program/DataFiles.h"
+#include "program/DataPaths.h"
+#include "ui/TransferCommands.h"
 #include "support/FirmwareImages.h"
 #include "session/Mode.h"
 
@@ -59,6 +62,23 @@ protected:
     FaultTableTest() {
         fake.files.putFolder("/opt/oriel/Firmware");
         fake.files.putFile(kFirmware, test_data::firmwareImage(4096 + 100, "1.07"));
+        fake.files.putFolder(kDocuments);
+        CreateDataFolders(paths, fake.files);
+        // A 9 m truck with six sensors, calibrated: everything an export needs.
+        record.update([](InstallationRecord& r) {
+            r.vehicleLength = 9;
+            r.cabWidth = 2.5;
+            r.axleCount = 2;
+            r.axleDistance = {1.5, 7.0};
+            r.axleType = {AXLE_STEERING, AXLE_FIXED};
+            r.fittingSide = FITTING_RIGHT;
+            r.sensorCount = 6;
+            for (std::size_t k = 0; k < 6; ++k) {
+                r.sensorDistance[k] = 0.4 + 1.4 * static_cast<double>(k);
+                r.sensorHeight[k] = 1.0;
+            }
+            r.levelAxisSignZ = -1;
+        });
     }
 
     ~FaultTableTest() override {
@@ -69,6 +89,10 @@ protected:
         FaultEnvironment env;
         env.connect = [this] { upgrading.ConnectSequence(); };
         env.disconnect = [this] { upgrading.DisconnectButton(); };
+        env.exportToEcu = [this] { transfers().ExportToEcu(); };
+        env.getConfig = [this] { transfers().GetConfig(); };
+        env.getInstallationLog = [this] { transfers().GetInstallationLog(); };
+        env.getErrorLog = [this] { transfers().GetErrorLog(); };
         env.control = [this](const std::string& command) { return control(command); };
         env.cutLine = [this] { simulator->Kill(); };
         env.restartSimulator = [this] { relaunchSimulator(); };
@@ -93,7 +117,14 @@ protected:
         ASSERT_TRUE(ready.has_value());
     }
 
+    TransferCommands transfers() {
+        return TransferCommands(TransferCommandContext{session, link, record, view, fake.dialogs,
+                                                       ReportContext{paths, fake.files, clock, fake.debug}});
+    }
+
     static constexpr const char* kFirmware = "/opt/oriel/Firmware/K417_FW";
+    static constexpr const char* kDocuments = "/home/fitter/Documents";
+    DataPaths paths{kDocuments, "/opt/oriel"};
     FirmwareUpload firmware{FirmwareUploadServices{link, fake.files, fake.dialogs, view, clock, fake.debug, kFirmware}};
     EcuConnection upgrading{ConnectionServices{link, record, installationFiles, view, fake.dialogs, fake.sound,
                                                fake.files, clock, fake.debug, "/opt/oriel/Audio/", kFirmware},
