@@ -1,5 +1,6 @@
 #include "link/ListeningSocketThread.h"
 
+#include <cassert>
 #include <chrono>
 #include <string_view>
 
@@ -59,15 +60,18 @@ void ListeningSocketThread::RunPass() {
     ++loopCount_;
     superviseHeartbeat();
 
+    std::uint8_t first = 0;
+    const bool anyByte = services_.device.readByte(first, kSilenceMs) == SerialReadStatus::Byte;
+    // Text or block is decided once the burst's first byte is in, not before the wait for it: a
+    // fetch that asks for its block while this pass waits gets the block, not a text made of it.
     const bool blockMode = services_.link.binaryMode.load();
     // A block abandoned by its fetch is not the start of the next one.
     if (!blockMode) accumulated_ = 0;
-    const std::size_t fill = blockMode ? readBurst(binaryBuffer_.get(), accumulated_, kBinaryBufferSize)
-                                       : readBurst(textBuffer_.get(), 0, kTextBufferSize);
-    if (fill > 0) {
+    if (anyByte) {
         if (blockMode) {
-            handleBlockBytes(fill);
+            handleBlockBytes(readBurst(first, binaryBuffer_.get(), accumulated_, kBinaryBufferSize));
         } else {
+            const std::size_t fill = readBurst(first, textBuffer_.get(), 0, kTextBufferSize);
             services_.interpreter.InterpretLines(
                 std::string_view(reinterpret_cast<const char*>(textBuffer_.get()), fill));
         }
@@ -120,8 +124,12 @@ void ListeningSocketThread::heartbeatLost() {
     services_.view.RefreshControls();
 }
 
-std::size_t ListeningSocketThread::readBurst(std::uint8_t* buffer, std::size_t offset, std::size_t capacity) {
-    std::size_t fill = 0;
+std::size_t ListeningSocketThread::readBurst(std::uint8_t first, std::uint8_t* buffer, std::size_t offset,
+                                            std::size_t capacity) {
+    // A partial block never fills its buffer, so the first byte always fits.
+    assert(offset + 2 < capacity && "no room for the burst's first byte");
+    buffer[offset] = first;
+    std::size_t fill = 1;
     // Two bytes stay free as the buffer's margin; a full buffer leaves the rest on the line for
     // the next pass instead of losing a byte.
     while (offset + fill + 2 < capacity) {

@@ -72,7 +72,9 @@ public:
 private:
     void superviseHeartbeat();
     void heartbeatLost();
-    std::size_t readBurst(std::uint8_t* buffer, std::size_t offset, std::size_t capacity);
+    /// Stores `first`, then the bytes that follow it until the line falls silent, from `offset`;
+    /// the count stored.
+    std::size_t readBurst(std::uint8_t first, std::uint8_t* buffer, std::size_t offset, std::size_t capacity);
     void handleBlockBytes(std::size_t fill);
 
     ListeningServices services_;
