@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "fitting_tests/DiagramTestScreen.h"
 #include "fitting_tests/TestRunner.h"
 #include "installation/InstallationFiles.h"
 #include "installation/SharedInstallationRecord.h"
@@ -25,6 +26,7 @@
 #include "ui/FirmwareCommandContext.h"
 #include "ui/MainWindowEditorView.h"
 #include "ui/PendingFeatures.h"
+#include "ui/TestCommandContext.h"
 #include "ui/TransferCommandContext.h"
 #include "view/MainWindowView.h"
 
@@ -84,6 +86,8 @@ private:
     EditorContext editorContext();
     /// The Send Firmware command.
     FirmwareCommandContext firmwareCommandContext();
+    /// The test buttons.
+    TestCommandContext testCommandContext();
     /// Export to ECU and the Comms menu's fetches.
     TransferCommandContext transferCommandContext();
 
@@ -100,6 +104,7 @@ private:
     MainWindowEditorView editorView_;
     InstallationFiles installationFiles_;
     EcuLink link_;
+    DiagramTestScreen testScreen_;
     TestRunner testRunner_;
     PendingFeatures pending_;
     EcuConnection connection_;

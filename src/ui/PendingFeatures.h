@@ -12,14 +12,6 @@ class PendingFeatures {
 public:
     explicit PendingFeatures(StatusView& status) : status_(status) {}
 
-    // The test buttons.
-    void SensorWalkthrough();
-    void TriggersTest();
-    void CalibrateSystem();
-    void SensorClearance();
-    void Elm();
-    void TurnTest();
-
     // The ELM and Help menus.
     void RunElm();
     void CheckElm();
