@@ -34,7 +34,9 @@ InstallationSession::InstallationSession(const SessionServices& services)
       editorView_(view_),
       installationFiles_(record_, platform_.dialogs, platform_.files, platform_.clock, platform_.debug),
       link_(EcuLinkServices{serial_, session_, platform_.dialogs, view_, platform_.clock, platform_.debug}),
-      testRunner_(link_.mailbox),
+      testScreen_(view_, view_.diagram()),
+      testRunner_(link_.mailbox, TestStepServices{record_, session_, installationFiles_, testScreen_, platform_.sound,
+                                                  paths_, platform_.clock, link_.commands}),
       pending_(view_),
       connection_(ConnectionServices{link_, record_, installationFiles_, view_, platform_.dialogs, platform_.sound,
                                     platform_.files, platform_.clock, platform_.debug,
@@ -97,6 +99,11 @@ EditorContext InstallationSession::editorContext() {
 
 FirmwareCommandContext InstallationSession::firmwareCommandContext() {
     return FirmwareCommandContext{session_, link_.commands, connection_, view_, platform_.clock};
+}
+
+TestCommandContext InstallationSession::testCommandContext() {
+    return TestCommandContext{session_, record_, installationFiles_, view_, testScreen_, platform_.dialogs, testRunner_,
+                              [this] { PrepareTestScreen(); }};
 }
 
 DataPageContext InstallationSession::dataPageContext() {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "fitting_tests/DiagramTestScreen.h"
 #include "fitting_tests/TestRunner.h"
 #include "installation/InstallationFiles.h"
 #include "installation/SharedInstallationRecord.h"
@@ -25,6 +26,7 @@
 #include "ui/FirmwareCommandContext.h"
 #include "ui/MainWindowEditorView.h"
 #include "ui/PendingFeatures.h"
+#include "ui/TestCommandContext.h"
 #include "view/MainWindowView.h"
 
 namespace oriel {
@@ -83,6 +85,8 @@ private:
     EditorContext editorContext();
     /// The Send Firmware command.
     FirmwareCommandContext firmwareCommandContext();
+    /// The test buttons.
+    TestCommandContext testCommandContext();
 
     Platform& platform_;
     const DataPaths& paths_;
@@ -97,6 +101,7 @@ private:
     MainWindowEditorView editorView_;
     InstallationFiles installationFiles_;
     EcuLink link_;
+    DiagramTestScreen testScreen_;
     TestRunner testRunner_;
     PendingFeatures pending_;
     EcuConnection connection_;

@@ -15,6 +15,7 @@
 
 #include "fakes/FakePlatform.h"
 #include "fakes/RecordingStatusView.h"
+#include "fakes/RecordingTestScreen.h"
 #include "fitting_tests/TestRunner.h"
 #include "installation/InstallationFiles.h"
 #include "link/EcuConnection.h"
@@ -99,7 +100,10 @@ protected:
                                                 fake.files, clock, fake.debug, "/opt/oriel/Audio/",
                                                 "/opt/oriel/Firmware/K417_FW"},
                              ConnectionActions{}};
-    TestRunner testRunner{link.mailbox};
+    fakes::RecordingTestScreen testScreen;
+    DataPaths paths{"/home/fitter/Documents", "/opt/oriel"};
+    TestRunner testRunner{link.mailbox, TestStepServices{record, session, installationFiles, testScreen, fake.sound,
+                                                         paths, clock, link.commands}};
     std::unique_ptr<ChildProcess> simulator;
 };
 
