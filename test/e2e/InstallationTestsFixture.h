@@ -5,6 +5,7 @@
 #include <chrono>
 #include <initializer_list>
 #include <string>
+#include <thread>
 
 #include "SimulatedEcuFixture.h"
 #include "installation/InstallationFileFormat.h"
@@ -25,6 +26,7 @@ protected:
 
     /// Connected to ecu-sim streaming `rate` records a second, the idle scenario running.
     void connect(const std::string& rate = "50") {
+        recordsPerSecond_ = std::stoi(rate);
         startSimulator({"--rate", rate});
         connection.ConnectSequence();
         ASSERT_TRUE(session.connected.load());
@@ -34,6 +36,7 @@ protected:
     /// otherwise), then the scenario started with the test's first record.
     void startTest(void (TestCommands::*button)(), const std::string& scenario,
                    std::initializer_list<MessageResult> answers = {MessageResult::Ok}) {
+        takeWaitingRecords();
         fake.dialogs.answerNextBoxes(answers);
         (commands.*button)();
         ASSERT_NE(session.mode.load(), MODE_IDLE);
@@ -51,6 +54,18 @@ protected:
         return data ? data->storedTestStatus[testIndex] : -1;
     }
 
+    /// Records that the ECU sent while an earlier test's step paused still wait on the line;
+    /// they are taken at once while no test runs. Waits until records come at the live pace
+    /// again, so that the next test starts on its own scenario's records.
+    void takeWaitingRecords() {
+        for (int look = 0; look < 50; ++look) {
+            const std::uint64_t before = testRunner.recordsTaken();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (testRunner.recordsTaken() - before <= static_cast<std::uint64_t>(recordsPerSecond_ / 5 + 2)) return;
+        }
+    }
+
+    int recordsPerSecond_ = 50;
     TestCommands commands{TestCommandContext{session, record, installationFiles, view, testScreen, fake.dialogs,
                                              testRunner, [] {}}};
 };
