@@ -34,6 +34,9 @@ InstallationSession::InstallationSession(const SessionServices& services)
       editorView_(view_),
       installationFiles_(record_, platform_.dialogs, platform_.files, platform_.clock, platform_.debug),
       link_(EcuLinkServices{serial_, session_, platform_.dialogs, view_, platform_.clock, platform_.debug}),
+      diagnosticWriter_(paths_, platform_.files, platform_.debug),
+      diagnosticScreen_(view_, controls_),
+      diagnostic_(DiagnosticModeServices{session_, platform_.clock, diagnosticWriter_, diagnosticScreen_}),
       testRunner_(link_.mailbox),
       pending_(view_),
       connection_(ConnectionServices{link_, record_, installationFiles_, view_, platform_.dialogs, platform_.sound,
@@ -97,6 +100,10 @@ EditorContext InstallationSession::editorContext() {
 
 FirmwareCommandContext InstallationSession::firmwareCommandContext() {
     return FirmwareCommandContext{session_, link_.commands, connection_, view_, platform_.clock};
+}
+
+DiagnosticCommandContext InstallationSession::diagnosticCommandContext() {
+    return DiagnosticCommandContext{session_, diagnostic_, [this] { PrepareTestScreen(); }};
 }
 
 DataPageContext InstallationSession::dataPageContext() {

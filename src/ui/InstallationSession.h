@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "fitting_tests/DiagnosticDataWriter.h"
+#include "fitting_tests/DiagnosticMode.h"
 #include "fitting_tests/TestRunner.h"
 #include "installation/InstallationFiles.h"
 #include "installation/SharedInstallationRecord.h"
@@ -22,7 +24,9 @@
 #include "session/SessionState.h"
 #include "ui/ComPortSelection.h"
 #include "ui/DataPageContext.h"
+#include "ui/DiagnosticCommandContext.h"
 #include "ui/FirmwareCommandContext.h"
+#include "ui/MainWindowDiagnosticScreen.h"
 #include "ui/MainWindowEditorView.h"
 #include "ui/PendingFeatures.h"
 #include "view/MainWindowView.h"
@@ -83,6 +87,8 @@ private:
     EditorContext editorContext();
     /// The Send Firmware command.
     FirmwareCommandContext firmwareCommandContext();
+    /// The "Diagnostic Mode..." command.
+    DiagnosticCommandContext diagnosticCommandContext();
 
     Platform& platform_;
     const DataPaths& paths_;
@@ -97,6 +103,9 @@ private:
     MainWindowEditorView editorView_;
     InstallationFiles installationFiles_;
     EcuLink link_;
+    DiagnosticDataWriter diagnosticWriter_;
+    MainWindowDiagnosticScreen diagnosticScreen_;
+    DiagnosticMode diagnostic_;
     TestRunner testRunner_;
     PendingFeatures pending_;
     EcuConnection connection_;

@@ -19,6 +19,5 @@ void PendingFeatures::GetErrorLog() { notAvailable("Fetching the error log"); }
 
 void PendingFeatures::RunElm() { notAvailable("Run ELM"); }
 void PendingFeatures::CheckElm() { notAvailable("Check ELM"); }
-void PendingFeatures::DiagnosticMode() { notAvailable("Diagnostic mode"); }
 
 }  // namespace oriel

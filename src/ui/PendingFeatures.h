@@ -26,10 +26,9 @@ public:
     void GetInstallationLog();
     void GetErrorLog();
 
-    // The ELM and Help menus.
+    // The ELM menu.
     void RunElm();
     void CheckElm();
-    void DiagnosticMode();
 
 private:
     void notAvailable(const std::string& feature);

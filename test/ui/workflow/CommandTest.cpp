@@ -100,7 +100,6 @@ TEST_F(CommandTest, CommandsOfLaterVersionsSayTheyAreNotAvailable) {
         {menu_item::GetErrorLog, "Fetching the error log"},
         {menu_item::RunElm, "Run ELM"},
         {menu_item::CheckElm, "Check ELM"},
-        {menu_item::DiagnosticMode, "Diagnostic mode"},
     };
     for (const auto& c : cases) {
         command(c.id);
