@@ -90,7 +90,7 @@ struct ToolSide {
         SharedInstallationRecord record;
         fake.files.putFolder("/bench");
         record.update([](InstallationRecord& r) { r.installationFilePath = "/bench/bench.nif"; });
-        InstallationFiles files(record, fake.dialogs, fake.files, clock);
+        InstallationFiles files(record, fake.dialogs, fake.files, clock, fake.debug);
         EcuConnection connection(ConnectionServices{link, record, files, view, fake.dialogs, fake.sound, fake.files,
                                                     clock, fake.debug, "/bench/Audio/", "/bench/K417_FW"},
                                  ConnectionActions{});
