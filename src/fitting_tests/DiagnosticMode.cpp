@@ -19,10 +19,11 @@ void DiagnosticMode::Start() {
     services_.screen.TickMenuItem(true);
     {
         std::lock_guard lock(mutex_);
+        // A run that another operation took `mode` away from (a connect) never ended: its
+        // waiting rows are written before the new run's header.
+        endRun();
         ++run_;
         sampleCount_ = 0;
-        // Rows left from an earlier run have been written when it ended; none wait here.
-        pending_ = DiagnosticBlock{};
         running_ = true;
     }
     services_.session.mode = MODE_DIAGNOSTIC;

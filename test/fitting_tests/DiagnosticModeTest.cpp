@@ -274,6 +274,21 @@ TEST(DiagnosticModeTest, RecordsAfterTheStopAreNeitherShownNorWritten) {
     EXPECT_EQ(rowSysTimes(f.csv(), ','), (std::vector<std::int32_t>{2, 3, 22}));
 }
 
+// Another operation may take `mode` from a run (a connect sets it while it asks the ECU for
+// its identity); the rows that run took are still written when the next run starts.
+TEST(DiagnosticModeTest, RowsOfARunThatWasLeftWithoutAStopAreWrittenAtTheNextStart) {
+    Fixture f;
+    f.fake.clock.setLocalTime({2026, 3, 7, 9, 5, 4});
+    f.diagnostic.Start();
+    f.feed(1, 4);
+    f.session.mode = MODE_IDLE;
+    f.fake.clock.setLocalTime({2026, 3, 7, 9, 6, 0});
+    f.diagnostic.Start();
+    f.feed(10, 10);
+    EXPECT_EQ(f.csv(), diagnosticCsvHeader({2026, 3, 7, 9, 5, 4}) + csvRows(2, 4) +
+                           diagnosticCsvHeader({2026, 3, 7, 9, 6, 0}));
+}
+
 // The run ends by itself after 36001 records: every record after the first is in both files,
 // the menu item loses its tick and no message replaces the live data.
 TEST(DiagnosticModeTest, RunEndsAtItsLimitWithEveryRowWrittenAndTheMenuItemUnticked) {
