@@ -37,7 +37,8 @@ InstallationSession::InstallationSession(const SessionServices& services)
       diagnosticWriter_(paths_, platform_.files, platform_.debug),
       diagnosticScreen_(view_, controls_),
       diagnostic_(DiagnosticModeServices{session_, platform_.clock, diagnosticWriter_, diagnosticScreen_}),
-      testRunner_(link_.mailbox),
+      testScreen_(view_, view_.diagram()),
+      testRunner_(link_.mailbox, testStepServices(), withDiagnosticMode(MakeTestSteps(testStepServices()), diagnostic_)),
       pending_(view_),
       connection_(ConnectionServices{link_, record_, installationFiles_, view_, platform_.dialogs, platform_.sound,
                                     platform_.files, platform_.clock, platform_.debug,
@@ -102,8 +103,18 @@ FirmwareCommandContext InstallationSession::firmwareCommandContext() {
     return FirmwareCommandContext{session_, link_.commands, connection_, view_, platform_.clock};
 }
 
+TestCommandContext InstallationSession::testCommandContext() {
+    return TestCommandContext{session_, record_, installationFiles_, view_, testScreen_, platform_.dialogs, testRunner_,
+                              [this] { PrepareTestScreen(); }};
+}
+
 DiagnosticCommandContext InstallationSession::diagnosticCommandContext() {
     return DiagnosticCommandContext{session_, diagnostic_, [this] { PrepareTestScreen(); }};
+}
+
+TestStepServices InstallationSession::testStepServices() {
+    return TestStepServices{record_,       session_, installationFiles_, testScreen_, platform_.sound,
+                            paths_,        platform_.clock, link_.commands};
 }
 
 DataPageContext InstallationSession::dataPageContext() {

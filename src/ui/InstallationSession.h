@@ -7,6 +7,8 @@
 
 #include "fitting_tests/DiagnosticDataWriter.h"
 #include "fitting_tests/DiagnosticMode.h"
+#include "fitting_tests/DiagnosticModeStep.h"
+#include "fitting_tests/DiagramTestScreen.h"
 #include "fitting_tests/TestRunner.h"
 #include "installation/InstallationFiles.h"
 #include "installation/SharedInstallationRecord.h"
@@ -29,6 +31,7 @@
 #include "ui/MainWindowDiagnosticScreen.h"
 #include "ui/MainWindowEditorView.h"
 #include "ui/PendingFeatures.h"
+#include "ui/TestCommandContext.h"
 #include "view/MainWindowView.h"
 
 namespace oriel {
@@ -87,8 +90,12 @@ private:
     EditorContext editorContext();
     /// The Send Firmware command.
     FirmwareCommandContext firmwareCommandContext();
+    /// The test buttons.
+    TestCommandContext testCommandContext();
     /// The "Diagnostic Mode..." command.
     DiagnosticCommandContext diagnosticCommandContext();
+    /// What the installation tests work with.
+    TestStepServices testStepServices();
 
     Platform& platform_;
     const DataPaths& paths_;
@@ -106,6 +113,7 @@ private:
     DiagnosticDataWriter diagnosticWriter_;
     MainWindowDiagnosticScreen diagnosticScreen_;
     DiagnosticMode diagnostic_;
+    DiagramTestScreen testScreen_;
     TestRunner testRunner_;
     PendingFeatures pending_;
     EcuConnection connection_;

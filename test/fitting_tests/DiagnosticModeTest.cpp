@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fakes/FakePlatform.h"
+#include "fakes/RecordingDiagnosticScreen.h"
 #include "fitting_tests/DiagnosticText.h"
 #include "session/Mode.h"
 
@@ -20,58 +21,6 @@ constexpr const char* kDataFolder = "/home/fitter/Documents/Oriel Vantage/Diagno
 constexpr const char* kCsvPath = "/home/fitter/Documents/Oriel Vantage/Diagnostic Data/OrielDiagnosticData.csv";
 constexpr const char* kTxtPath = "/home/fitter/Documents/Oriel Vantage/Diagnostic Data/OrielDiagnosticData.txt";
 constexpr const char* kSaveFailed = "Unable to save Diagnostic Data.";
-
-class RecordingDiagnosticScreen final : public DiagnosticScreen {
-public:
-    void ShowText(const std::string& text) override {
-        std::lock_guard lock(mutex_);
-        texts_.push_back(text);
-    }
-    void ShowTriggerInputs(bool left, bool right, bool reverse) override {
-        std::lock_guard lock(mutex_);
-        triggers_ = std::to_string(left) + std::to_string(right) + std::to_string(reverse);
-    }
-    void TickMenuItem(bool ticked) override {
-        std::lock_guard lock(mutex_);
-        ticked_ = ticked;
-    }
-    void RefreshControls() override {
-        std::lock_guard lock(mutex_);
-        ++refreshes_;
-    }
-
-    std::vector<std::string> texts() const {
-        std::lock_guard lock(mutex_);
-        return texts_;
-    }
-    std::string lastText() const {
-        std::lock_guard lock(mutex_);
-        return texts_.empty() ? "" : texts_.back();
-    }
-    int count(const std::string& text) const {
-        std::lock_guard lock(mutex_);
-        return static_cast<int>(std::count(texts_.begin(), texts_.end(), text));
-    }
-    bool ticked() const {
-        std::lock_guard lock(mutex_);
-        return ticked_;
-    }
-    int refreshes() const {
-        std::lock_guard lock(mutex_);
-        return refreshes_;
-    }
-    std::string triggers() const {
-        std::lock_guard lock(mutex_);
-        return triggers_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> texts_;
-    std::string triggers_;
-    bool ticked_ = false;
-    int refreshes_ = 0;
-};
 
 /// A disk that takes no write until it is opened.
 class GatedFileSystem final : public FileSystem {
@@ -172,7 +121,7 @@ public:
     Files files;
     DataPaths paths{"/home/fitter/Documents", "/opt/oriel"};
     SessionState session;
-    RecordingDiagnosticScreen screen;
+    fakes::RecordingDiagnosticScreen screen;
     DiagnosticDataWriter writer;
     DiagnosticMode diagnostic{DiagnosticModeServices{session, fake.clock, writer, screen}};
 };
