@@ -17,7 +17,10 @@
 
 #include "fakes/FakePlatform.h"
 #include "fakes/RecordingStatusView.h"
+#include "fakes/RecordingTestScreen.h"
 #include "fitting_tests/DiagnosticMode.h"
+#include "fitting_tests/DiagnosticModeStep.h"
+#include "fitting_tests/TestRunner.h"
 #include "installation/InstallationFiles.h"
 #include "link/EcuConnection.h"
 #include "link/EcuLink.h"
@@ -41,6 +44,9 @@ public:
     void ShowText(const std::string& text) override {
         ++texts;
         if (text == "Unable to save Diagnostic Data.") ++saveFailures;
+        if (firstSysTime < 0 && text.rfind("Diagnostic Mode:", 0) == 0) {
+            firstSysTime = std::stol(text.substr(text.rfind('\n') + 1, 8));
+        }
     }
     void ShowTriggerInputs(bool, bool, bool) override {}
     void TickMenuItem(bool on) override { ticked = on; }
@@ -48,6 +54,8 @@ public:
     std::atomic<long> texts{0};
     std::atomic<long> saveFailures{0};
     std::atomic<bool> ticked{false};
+    /// The SysTime of the first record shown (on the test thread), -1 before it.
+    std::atomic<long> firstSysTime{-1};
 };
 
 /// The resident memory of this process in kilobytes.
@@ -65,33 +73,26 @@ long residentKilobytes() {
     return -1;
 }
 
-/// The tool's side: the link, the test thread's step for diagnostic mode, real data files.
+/// The tool's side: the link, the test thread with diagnostic mode among its steps, real data
+/// files.
 struct ToolSide {
     ToolSide(const std::string& portsFolder, const std::string& documents)
         : device(SerialPortFolders{portsFolder}), paths(documents, documents) {
         CreateDataFolders(paths, disk);
+        fake.files.putFolder("/bench");
+        record.update([](InstallationRecord& r) { r.installationFilePath = "/bench/bench.nif"; });
         link.state.comPort = kPort;
         link.Start();
-        testThread = std::thread([this] {
-            while (!stop) {
-                (void)link.mailbox.ProcessNext(std::chrono::milliseconds(20), [this](const UdsDataRecord& record) {
-                    if (session.mode == MODE_DIAGNOSTIC) diagnostic.Step(record);
-                });
-            }
-        });
+        testRunner.Start();
     }
     ~ToolSide() {
         (void)link.Stop(kStopWaitForeverMs);
-        stop = true;
-        testThread.join();
+        testRunner.Stop();
     }
 
     bool connect() {
-        SharedInstallationRecord record;
-        fake.files.putFolder("/bench");
-        record.update([](InstallationRecord& r) { r.installationFilePath = "/bench/bench.nif"; });
-        InstallationFiles files(record, fake.dialogs, fake.files, clock, fake.debug);
-        EcuConnection connection(ConnectionServices{link, record, files, view, fake.dialogs, fake.sound, fake.files,
+        EcuConnection connection(ConnectionServices{link, record, installationFiles, view, fake.dialogs, fake.sound,
+                                                    fake.files,
                                                     clock, fake.debug, "/bench/Audio/", "/bench/K417_FW"},
                                  ConnectionActions{});
         connection.ConnectSequence();
@@ -106,11 +107,14 @@ struct ToolSide {
     DataPaths paths;
     SessionState session;
     EcuLink link{EcuLinkServices{device, session, fake.dialogs, view, clock, fake.debug}};
+    SharedInstallationRecord record;
+    InstallationFiles installationFiles{record, fake.dialogs, fake.files, clock, fake.debug};
     CountingScreen screen;
     DiagnosticDataWriter writer{paths, disk, fake.debug};
     DiagnosticMode diagnostic{DiagnosticModeServices{session, clock, writer, screen}};
-    std::atomic<bool> stop{false};
-    std::thread testThread;
+    fakes::RecordingTestScreen testScreen;
+    TestStepServices testServices{record, session, installationFiles, testScreen, fake.sound, paths, clock, link.commands};
+    TestRunner testRunner{link.mailbox, testServices, withDiagnosticMode(MakeTestSteps(testServices), diagnostic)};
 };
 
 std::unique_ptr<ChildProcess> startSimulator(const std::string& portsFolder, int rate) {
@@ -181,14 +185,19 @@ bool soak(const std::string& portsFolder, const std::string& documents, int rate
         std::fprintf(stderr, "could not connect to ecu-sim\n");
         return false;
     }
-    // The first record's SysTime is on the screen only; the test thread's step notes it here.
     const long memoryBefore = residentKilobytes();
     const auto wallBefore = SteadyClock::now();
     tool.diagnostic.Start();
-    long memoryAt1000 = -1;
+    // Resident memory after 1000, 10000, 20000 and 30000 records.
+    std::vector<std::pair<std::uint32_t, long>> memory;
     while (tool.diagnostic.running()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        if (memoryAt1000 < 0 && tool.diagnostic.sampleCount() >= 1000) memoryAt1000 = residentKilobytes();
+        const std::uint32_t samples = tool.diagnostic.sampleCount();
+        for (std::uint32_t mark : {1000u, 10000u, 20000u, 30000u}) {
+            if (samples >= mark && (memory.empty() ? 0u : memory.back().first) < mark) {
+                memory.emplace_back(mark, residentKilobytes());
+            }
+        }
         if (SteadyClock::now() - wallBefore > std::chrono::minutes(30)) {
             std::fprintf(stderr, "the run did not end within 30 minutes\n");
             return false;
@@ -206,15 +215,16 @@ bool soak(const std::string& portsFolder, const std::string& documents, int rate
                 tool.screen.ticked ? "yes" : "no", tool.screen.saveFailures.load());
     if (csv.empty()) return false;
     // The run's first record writes no row: the rows run from its SysTime + 1 for 36000 records.
-    const long first = csv.front();
+    const long first = tool.screen.firstSysTime + 1;
     reportRows("CSV", csv, first, first + 35999);
     reportRows("TXT", txt, first, first + 35999);
     const DiagnosticWriterCounts counts = tool.writer.counts();
     std::printf("  writer: %llu rows written, %llu dropped, %llu failed blocks\n",
                 static_cast<unsigned long long>(counts.rowsWritten), static_cast<unsigned long long>(counts.rowsDropped),
                 static_cast<unsigned long long>(counts.failedBlocks));
-    std::printf("  resident memory: %ld kB before the run, %ld kB after 1000 records, %ld kB at its end\n", memoryBefore,
-                memoryAt1000, memoryAtEnd);
+    std::printf("  resident memory: %ld kB before the run", memoryBefore);
+    for (const auto& [mark, kilobytes] : memory) std::printf(", %ld kB after %u records", kilobytes, mark);
+    std::printf(", %ld kB at its end\n", memoryAtEnd);
     return true;
 }
 
