@@ -42,6 +42,11 @@ void DiagnosticMode::Stop() {
     services_.screen.RefreshControls();
 }
 
+void DiagnosticMode::Close() {
+    std::lock_guard lock(mutex_);
+    endRun();
+}
+
 void DiagnosticMode::Step(const UdsDataRecord& record) {
     {
         std::lock_guard lock(mutex_);

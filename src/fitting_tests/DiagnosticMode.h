@@ -40,6 +40,9 @@ public:
     /// Main dialog: the run's waiting rows written, the tick removed, "Diagnostic mode ended.",
     /// `mode` = 1.
     void Stop();
+    /// The program closes: a run still going ends and its waiting rows are written; nothing is
+    /// shown. Called once the test thread has stopped.
+    void Close();
     /// Test thread, once per live record while `mode` is 22; nothing once the run has ended.
     void Step(const UdsDataRecord& record);
 

@@ -19,6 +19,8 @@ bool InstallationSession::StopListening(int timeoutMs) {
     // The link first: its stop frees a listening thread that waits to hand over a record.
     const bool stopped = link_.Stop(timeoutMs);
     testRunner_.Stop();
+    // The records of a diagnostic run taken since its last write are not lost on closing.
+    diagnostic_.Close();
     return stopped;
 }
 

@@ -238,6 +238,17 @@ TEST(DiagnosticModeTest, RowsOfARunThatWasLeftWithoutAStopAreWrittenAtTheNextSta
                            diagnosticCsvHeader({2026, 3, 7, 9, 6, 0}));
 }
 
+TEST(DiagnosticModeTest, RowsWaitingWhenTheProgramClosesAreWritten) {
+    Fixture f;
+    f.diagnostic.Start();
+    f.feed(1, 12);
+    const std::size_t shownBefore = f.screen.texts().size();
+    f.diagnostic.Close();
+    EXPECT_EQ(rowSysTimes(f.csv(), ','), range(2, 12));
+    EXPECT_EQ(rowSysTimes(f.txt(), '\t'), range(2, 12));
+    EXPECT_EQ(f.screen.texts().size(), shownBefore) << "nothing shown while the program closes";
+}
+
 // The run ends by itself after 36001 records: every record after the first is in both files,
 // the menu item loses its tick and no message replaces the live data.
 TEST(DiagnosticModeTest, RunEndsAtItsLimitWithEveryRowWrittenAndTheMenuItemUnticked) {
