@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
+#include <initializer_list>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakePlatform.h"
 #include "installation/InstallationFileFormat.h"
+#include "installation/TestStatus.h"
 #include "platform/posix/ChildProcess.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/StderrDebugOutput.h"
@@ -106,6 +109,37 @@ protected:
     }
 
     InstallationRecord record() { return run->main.record().snapshot(); }
+    std::int32_t mode() { return run->main.state().mode.load(); }
+    std::string testStatusText() {
+        std::string text;
+        for (const std::int32_t status : record().testStatus) text += std::to_string(status) + " ";
+        return text;
+    }
+
+    /// Lets the window run for `ms`, painting and taking what the threads ask of it.
+    static void runWindowFor(int ms) { (void)processEventsUntil([] { return false; }, ms); }
+
+    /// Presses a test button and answers its questions, then starts the scenario with the test's
+    /// first record and waits for the test to end; the test's status then.
+    std::int32_t runTest(int button, int testIndex, const std::string& scenario,
+                         std::initializer_list<MessageResult> answers) {
+        // What the line still holds of an earlier scenario reaches no test.
+        EXPECT_EQ(control("scenario idle").rfind("ok: ", 0), 0u);
+        runWindowFor(1000);
+        EXPECT_TRUE(run->driver.widget(button).isEnabled())
+            << scenario << " statuses " << testStatusText() << " mode " << mode() << " connected "
+            << run->main.state().connected.load();
+        dialogs.answerNextBoxes(answers);
+        run->driver.click(button);
+        EXPECT_NE(mode(), MODE_IDLE) << scenario << " did not start";
+        EXPECT_EQ(control("scenario " + scenario).rfind("ok: ", 0), 0u);
+        EXPECT_TRUE(processEventsUntil([&] { return mode() == MODE_IDLE; }, 60000)) << scenario << " did not end";
+        // The test thread's last updates of the window arrive queued; a fitter reads the result first.
+        runWindowFor(1000);
+        return record().testStatus[testIndex];
+    }
+
+    std::string document(int index) { return files.readFile(paths.GetDataPath(index), 1 << 20).value_or(""); }
 
     QTemporaryDir home;
     std::string documents = home.path().toStdString() + "/Documents";
@@ -127,7 +161,7 @@ protected:
     std::unique_ptr<ProgramRun> run;
 };
 
-TEST_F(WholeInstallationTest, ANewInstallationIsBoundThenTheSavedFileConfirmedByItsEcuAndRefusedByAnother) {
+TEST_F(WholeInstallationTest, FromANewInstallationToTheReportsAndBackOnTheSavedFile) {
     startSimulator({"--serial", "4711"});
     // The new installation's file, then the vehicle and the sensors typed in and accepted under
     // file names.
@@ -147,10 +181,43 @@ TEST_F(WholeInstallationTest, ANewInstallationIsBoundThenTheSavedFileConfirmedBy
     EXPECT_EQ(dialogs.boxCaptions().back(), "Connected: New ECU");
     EXPECT_EQ(record().ecuSerialNumber, 4711u);
 
+    // The installation tests, each against its scenario, in the order the buttons allow.
+    const std::initializer_list<MessageResult> introduction{MessageResult::Ok};
+    const std::initializer_list<MessageResult> runAndIntroduction{MessageResult::Yes, MessageResult::Ok};
+    EXPECT_EQ(runTest(control::SensorWalkthrough, TEST_INDEX_WALKTHROUGH, "walkthrough", introduction), TEST_SUCCESS);
+    EXPECT_EQ(runTest(control::TriggersTest, TEST_INDEX_TRIGGERS, "triggers", introduction), TEST_SUCCESS);
+    EXPECT_EQ(runTest(control::CalibrateSystem, TEST_INDEX_CALIBRATION, "calibration-upright", introduction),
+              TEST_SUCCESS);
+    EXPECT_EQ(runTest(control::SensorClearance, TEST_INDEX_CLEARANCE, "clearance", runAndIntroduction), TEST_SUCCESS);
+    dialogs.answerNextBoxes({MessageResult::No, MessageResult::Yes});
+    driver.click(control::Elm);
+    EXPECT_EQ(runTest(control::TurnTest, TEST_INDEX_SPEED_AND_TURN, "speed-turn", runAndIntroduction), TEST_SUCCESS);
+
+    // The configuration and the installation log exported, then fetched back with the error log.
+    ASSERT_TRUE(driver.widget(control::ExportToEcu).isEnabled());
+    driver.click(control::ExportToEcu);
+    EXPECT_EQ(dialogs.boxes().back().text, "ECU configuration and installation log exported successfully.");
+    EXPECT_TRUE(record().configurationExported);
+    for (const int item : {menu_item::GetConfig, menu_item::GetInstallationLog, menu_item::GetErrorLog}) {
+        driver.menuItem(item).trigger();
+    }
+    EXPECT_NE(document(PATH_ECU_CONFIG_CSV).find("4711"), std::string::npos) << document(PATH_ECU_CONFIG_CSV);
+    EXPECT_NE(document(PATH_INSTALLATION_LOG_TXT).find("Vehicle File name:\t\tDepot truck"), std::string::npos)
+        << document(PATH_INSTALLATION_LOG_TXT);
+    EXPECT_NE(document(PATH_INSTALLATION_LOG_CSV).find("Speed Test Status, TEST_SUCCESS"), std::string::npos)
+        << document(PATH_INSTALLATION_LOG_CSV);
+    EXPECT_NE(document(PATH_ERROR_LOG_CSV).find("# Number of rows:,25"), std::string::npos)
+        << document(PATH_ERROR_LOG_CSV);
+
     const std::string installationPath = folder + "Depot 7.nif";
     const auto saved = parseInstallationContent(files.readFile(installationPath, 4096).value_or(""));
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->ecuSerialNumber, 4711u);
+    EXPECT_EQ(saved->storedTestStatus, (std::array<std::int32_t, kTestCount>{4, 4, 4, 5, 4, 4}));
+    EXPECT_NE(files.readFile(folder + "Depot truck.nvc", 4096).value_or("").find("# Vehicle length: 9.00"),
+              std::string::npos);
+    EXPECT_NE(files.readFile(folder + "Six sensors.nsc", 4096).value_or("").find("# No of sensors   : 6"),
+              std::string::npos);
     stopProgram();
 
     // Started again on the saved file: the same ECU confirms the stored statuses.
@@ -160,6 +227,7 @@ TEST_F(WholeInstallationTest, ANewInstallationIsBoundThenTheSavedFileConfirmedBy
     run->driver.click(control::Connect);
     ASSERT_TRUE(processEventsUntil([&] { return run->main.state().connected.load(); }, 10000));
     EXPECT_EQ(dialogs.boxCaptions().back(), "Connected: Same ECU");
+    EXPECT_EQ(record().testStatus, (std::array<std::int32_t, kTestCount>{4, 4, 4, 5, 4, 4}));
     stopProgram();
 
     // Another ECU is refused.
