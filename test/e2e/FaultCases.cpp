@@ -34,6 +34,17 @@ std::function<void(FaultEnvironment&)> connectedThenFail(const std::string& mode
     };
 }
 
+/// Connected, then the walkthrough or diagnostic mode started: the failure comes while it runs.
+void connectAndStartWalkthrough(FaultEnvironment& env) {
+    env.connect();
+    env.startWalkthrough();
+}
+void connectAndStartDiagnosticMode(FaultEnvironment& env) {
+    env.connect();
+    env.startDiagnosticMode();
+}
+void cutLine(FaultEnvironment& env) { env.cutLine(); }
+
 /// Connected, then the line cut before the command.
 void connectedThenCut(FaultEnvironment& env) {
     env.connect();
@@ -73,8 +84,7 @@ std::vector<FaultCase> allFaultCases() {
         // Connected and streaming: the heartbeat rule notices a silent ECU within its 5 s.
         row("Connected, streaming", "stops heartbeats", {}, connect, failNow("no-heartbeat"), kLost, 15),
         row("Connected, streaming", "falls silent", {}, connect, failNow("silent"), kLost, 15),
-        row("Connected, streaming", "line cut", {}, connect, [](FaultEnvironment& env) { env.cutLine(); }, kLost,
-         15, restart),
+        row("Connected, streaming", "line cut", {}, connect, cutLine, kLost, 15, restart),
         // Firmware upload, offered by the connect to an ECU in download mode.
         row("Firmware upload", "stalls mid-image", downloadModeWith("stall:1"), nullptr, connect,
          kFirmwareStoppedAnswering, 30),
@@ -114,6 +124,19 @@ std::vector<FaultCase> allFaultCases() {
         row("Get Error Log", "slow answers (3.5 s)", {}, connectedThenFail("late-transfers:3500"), getErrorLog,
             kNoBlock, 10),
         row("Get Error Log", "line cut", {}, connectedThenCut, getErrorLog, kNotWritten, 10, restart),
+        // A running installation test and diagnostic mode: the heartbeat rule ends them.
+        row("Sensor walkthrough running", "falls silent", {}, connectAndStartWalkthrough, failNow("silent"), kLost, 15),
+        row("Sensor walkthrough running", "stops heartbeats", {}, connectAndStartWalkthrough, failNow("no-heartbeat"),
+            kLost, 15),
+        row("Sensor walkthrough running", "line cut", {}, connectAndStartWalkthrough, cutLine, kLost, 15, restart),
+        row("Sensor walkthrough running", "garbage between lines", {}, connectAndStartWalkthrough,
+            [](FaultEnvironment& env) {
+                env.control("fail garbage");
+                env.control("scenario walkthrough");
+            },
+            "Sensor walkthrough test passed.", 30),
+        row("Diagnostic mode running", "falls silent", {}, connectAndStartDiagnosticMode, failNow("silent"), kLost, 15),
+        row("Diagnostic mode running", "line cut", {}, connectAndStartDiagnosticMode, cutLine, kLost, 15, restart),
     };
     return cases;
 }

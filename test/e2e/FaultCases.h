@@ -18,6 +18,10 @@ struct FaultEnvironment {
     std::function<void()> getConfig;
     std::function<void()> getInstallationLog;
     std::function<void()> getErrorLog;
+    /// Starts the sensor walkthrough from its button, its introduction answered OK.
+    std::function<void()> startWalkthrough;
+    /// Starts a run of diagnostic mode from its menu item.
+    std::function<void()> startDiagnosticMode;
     /// Sends a control command to the simulated ECU and returns its answer.
     std::function<std::string(const std::string&)> control;
     /// Cuts the line: the simulated ECU ends at once, its side of the line gone.

@@ -22,6 +22,8 @@
 #include "link/FirmwareUpload.h"
 #include "program/DataFiles.h"
 #include "program/DataPaths.h"
+#include "ui/DiagnosticCommands.h"
+#include "ui/TestCommands.h"
 #include "ui/TransferCommands.h"
 #include "support/FirmwareImages.h"
 #include "session/Mode.h"
@@ -34,9 +36,11 @@ using Clock = std::chrono::steady_clock;
 
 class FaultTableTest : public SimulatedEcuFixture, public ::testing::WithParamInterface<FaultCase> {
 protected:
-    /// Every text the fitter has been shown so far: status messages, box captions and box texts.
+    /// Every text the fitter has been shown so far: status messages, box captions and box texts,
+    /// and the texts of the test screen.
     std::vector<std::string> textsShown() const {
         std::vector<std::string> texts = view.statusMessages();
+        for (const auto& text : testScreen.texts()) texts.push_back(text);
         for (const auto& box : fake.dialogs.boxes()) {
             texts.push_back(box.caption);
             texts.push_back(box.text);
@@ -62,7 +66,7 @@ protected:
     FaultTableTest() {
         fake.files.putFolder("/opt/oriel/Firmware");
         fake.files.putFile(kFirmware, test_data::firmwareImage(4096 + 100, "1.07"));
-        fake.files.putFolder(kDocuments);
+        fake.files.putFolder("/home/fitter/Documents");
         CreateDataFolders(paths, fake.files);
         // A 9 m truck with six sensors, calibrated: everything an export needs.
         record.update([](InstallationRecord& r) {
@@ -78,6 +82,8 @@ protected:
                 r.sensorHeight[k] = 1.0;
             }
             r.levelAxisSignZ = -1;
+            r.vehicleDataStatus = TEST_SUCCESS;
+            r.sensorDataStatus = TEST_SUCCESS;
         });
     }
 
@@ -93,6 +99,13 @@ protected:
         env.getConfig = [this] { transfers().GetConfig(); };
         env.getInstallationLog = [this] { transfers().GetInstallationLog(); };
         env.getErrorLog = [this] { transfers().GetErrorLog(); };
+        env.startWalkthrough = [this] {
+            fake.dialogs.answerNextBoxes({MessageResult::Ok});
+            tests.SensorWalkthrough();
+        };
+        env.startDiagnosticMode = [this] {
+            DiagnosticCommands(DiagnosticCommandContext{session, diagnostic, [] {}}).DiagnosticModeCommand();
+        };
         env.control = [this](const std::string& command) { return control(command); };
         env.cutLine = [this] { simulator->Kill(); };
         env.restartSimulator = [this] { relaunchSimulator(); };
@@ -123,8 +136,8 @@ protected:
     }
 
     static constexpr const char* kFirmware = "/opt/oriel/Firmware/K417_FW";
-    static constexpr const char* kDocuments = "/home/fitter/Documents";
-    DataPaths paths{kDocuments, "/opt/oriel"};
+    TestCommands tests{TestCommandContext{session, record, installationFiles, view, testScreen, fake.dialogs,
+                                          testRunner, [] {}}};
     FirmwareUpload firmware{FirmwareUploadServices{link, fake.files, fake.dialogs, view, clock, fake.debug, kFirmware}};
     EcuConnection upgrading{ConnectionServices{link, record, installationFiles, view, fake.dialogs, fake.sound,
                                                fake.files, clock, fake.debug, "/opt/oriel/Audio/", kFirmware},
