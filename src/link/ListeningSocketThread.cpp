@@ -56,16 +56,24 @@ bool ListeningSocketThread::Stop(int timeoutMs) {
 
 void ListeningSocketThread::RunPass() {
     ++loopCount_;
+    // After a burst the line is looked at again at once; an idle line is waited on, so that a
+    // line is handed on as soon as its burst has ended instead of after a fixed pause.
+    readStartMs_ = services_.clock.monotonicMs();
+    std::uint8_t firstByte = 0;
+    const SerialReadStatus first =
+        services_.device.readByte(firstByte, lastPassRead_ ? kSilenceMs : kIdleWaitMs);
+    portClosed_ = first == SerialReadStatus::NotOpen;
+
+    // Text or block is decided once the burst has begun: a fetch switches to block mode just
+    // before it sends its request, possibly while this pass was waiting for the line.
     const bool blockMode = services_.link.binaryMode.load();
     // A block abandoned by its fetch is not the start of the next one.
     if (!blockMode) accumulated_ = 0;
-    // After a burst the line is looked at again at once; an idle line is waited on, so that a
-    // line is handed on as soon as its burst has ended instead of after a fixed pause.
-    const int firstByteWaitMs = lastPassRead_ ? kSilenceMs : kIdleWaitMs;
-    readStartMs_ = services_.clock.monotonicMs();
-    const std::size_t fill = blockMode
-                                 ? readBurst(binaryBuffer_.get(), accumulated_, kBinaryBufferSize, firstByteWaitMs)
-                                 : readBurst(textBuffer_.get(), 0, kTextBufferSize, firstByteWaitMs);
+    std::size_t fill = 0;
+    if (first == SerialReadStatus::Byte) {
+        fill = blockMode ? readBurst(binaryBuffer_.get(), accumulated_, kBinaryBufferSize, firstByte)
+                         : readBurst(textBuffer_.get(), 0, kTextBufferSize, firstByte);
+    }
     lastPassRead_ = fill > 0;
     if (fill > 0) {
         if (blockMode) {
@@ -131,15 +139,16 @@ void ListeningSocketThread::heartbeatLost() {
 }
 
 std::size_t ListeningSocketThread::readBurst(std::uint8_t* buffer, std::size_t offset, std::size_t capacity,
-                                            int firstByteWaitMs) {
-    std::size_t fill = 0;
+                                            std::uint8_t firstByte) {
+    // A block's frame is refused long before it could fill the buffer.
+    if (offset + 2 >= capacity) return 0;
+    buffer[offset] = firstByte;
+    std::size_t fill = 1;
     // Two bytes stay free as the buffer's margin; a full buffer leaves the rest on the line for
     // the next pass instead of losing a byte.
     while (offset + fill + 2 < capacity) {
         std::uint8_t byte = 0;
-        const SerialReadStatus status = services_.device.readByte(byte, fill == 0 ? firstByteWaitMs : kSilenceMs);
-        portClosed_ = status == SerialReadStatus::NotOpen;
-        if (status != SerialReadStatus::Byte) break;
+        if (services_.device.readByte(byte, kSilenceMs) != SerialReadStatus::Byte) break;
         buffer[offset + fill] = byte;
         ++fill;
     }

@@ -77,8 +77,8 @@ private:
     /// while a hand-over held this thread up count once they are read.
     void superviseHeartbeat();
     void heartbeatLost();
-    /// The bytes up to the next line silence; the first byte is waited for `firstByteWaitMs`.
-    std::size_t readBurst(std::uint8_t* buffer, std::size_t offset, std::size_t capacity, int firstByteWaitMs);
+    /// `firstByte` and the bytes after it up to the next line silence.
+    std::size_t readBurst(std::uint8_t* buffer, std::size_t offset, std::size_t capacity, std::uint8_t firstByte);
     void handleBlockBytes(std::size_t fill);
 
     ListeningServices services_;
