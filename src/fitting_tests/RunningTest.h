@@ -75,6 +75,8 @@ public:
     void Pause(int milliseconds);
     std::int64_t monotonicMs() const { return services_.clock.monotonicMs(); }
 
+    /// For what the operations above do not cover (the ECU commands, the paths). Writes to the
+    /// record, `mode` and the screen go through the operations above, or a stop would not hold.
     const TestStepServices& services() const { return services_; }
 
 private:

@@ -5,7 +5,6 @@
 #include <mutex>
 
 #include "InstallationTestsFixture.h"
-#include "fitting_tests/TriggersTest.h"
 #include "session/Mode.h"
 
 namespace oriel {
@@ -62,9 +61,10 @@ TEST_F(FittingTestsEndToEndTest, TheTriggersPassLeftRightReverseAndFailOutOfOrde
 
 TEST_F(FittingTestsEndToEndTest, AStopMidTestEndsItStoppedAndLaterRecordsChangeNothing) {
     connect();
+    const std::size_t soundsBefore = fake.sound.played().size();
     startTest(&TestCommands::TriggersTest, "triggers");
-    // Stopped once the left indicator has been confirmed.
-    ASSERT_TRUE(waitFor([&] { return testRunner.step<TriggersTest>()->stage() >= 1; }, 10s));
+    // Stopped once the left indicator has been confirmed (its success sound played).
+    ASSERT_TRUE(waitFor([&] { return fake.sound.played().size() > soundsBefore; }, 10s));
     commands.TriggersTest();
     EXPECT_EQ(session.mode.load(), MODE_IDLE);
     EXPECT_EQ(view.statusMessages().back(), "The trigger test was stopped");
