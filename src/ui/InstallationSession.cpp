@@ -106,6 +106,11 @@ TestCommandContext InstallationSession::testCommandContext() {
                               [this] { PrepareTestScreen(); }};
 }
 
+TransferCommandContext InstallationSession::transferCommandContext() {
+    return TransferCommandContext{session_, link_, record_, view_, platform_.dialogs,
+                                  ReportContext{paths_, platform_.files, platform_.clock, platform_.debug}};
+}
+
 DataPageContext InstallationSession::dataPageContext() {
     return DataPageContext{session_, record_, installationFiles_, view_, vehicleForm_, sensorForm_,
                            platform_.dialogs, platform_.files, paths_, workflow_,

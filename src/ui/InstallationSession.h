@@ -27,6 +27,7 @@
 #include "ui/MainWindowEditorView.h"
 #include "ui/PendingFeatures.h"
 #include "ui/TestCommandContext.h"
+#include "ui/TransferCommandContext.h"
 #include "view/MainWindowView.h"
 
 namespace oriel {
@@ -87,6 +88,8 @@ private:
     FirmwareCommandContext firmwareCommandContext();
     /// The test buttons.
     TestCommandContext testCommandContext();
+    /// Export to ECU and the Comms menu's fetches.
+    TransferCommandContext transferCommandContext();
 
     Platform& platform_;
     const DataPaths& paths_;

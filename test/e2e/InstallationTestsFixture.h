@@ -36,6 +36,8 @@ protected:
     /// otherwise), then the scenario started with the test's first record.
     void startTest(void (TestCommands::*button)(), const std::string& scenario,
                    std::initializer_list<MessageResult> answers = {MessageResult::Ok}) {
+        // Nothing of an earlier scenario's end reaches the test.
+        EXPECT_EQ(control("scenario idle").rfind("ok: ", 0), 0u);
         takeWaitingRecords();
         fake.dialogs.answerNextBoxes(answers);
         (commands.*button)();
