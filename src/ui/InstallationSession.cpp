@@ -19,6 +19,8 @@ bool InstallationSession::StopListening(int timeoutMs) {
     // The link first: its stop frees a listening thread that waits to hand over a record.
     const bool stopped = link_.Stop(timeoutMs);
     testRunner_.Stop();
+    // The records of a diagnostic run taken since its last write are not lost on closing.
+    diagnostic_.Close();
     return stopped;
 }
 
@@ -34,9 +36,11 @@ InstallationSession::InstallationSession(const SessionServices& services)
       editorView_(view_),
       installationFiles_(record_, platform_.dialogs, platform_.files, platform_.clock, platform_.debug),
       link_(EcuLinkServices{serial_, session_, platform_.dialogs, view_, platform_.clock, platform_.debug}),
+      diagnosticWriter_(paths_, platform_.files, platform_.debug),
+      diagnosticScreen_(view_, controls_),
+      diagnostic_(DiagnosticModeServices{session_, platform_.clock, diagnosticWriter_, diagnosticScreen_}),
       testScreen_(view_, view_.diagram()),
-      testRunner_(link_.mailbox, TestStepServices{record_, session_, installationFiles_, testScreen_, platform_.sound,
-                                                  paths_, platform_.clock, link_.commands}),
+      testRunner_(link_.mailbox, testStepServices(), withDiagnosticMode(MakeTestSteps(testStepServices()), diagnostic_)),
       pending_(view_),
       connection_(ConnectionServices{link_, record_, installationFiles_, view_, platform_.dialogs, platform_.sound,
                                     platform_.files, platform_.clock, platform_.debug,
@@ -109,6 +113,15 @@ TestCommandContext InstallationSession::testCommandContext() {
 TransferCommandContext InstallationSession::transferCommandContext() {
     return TransferCommandContext{session_, link_, record_, view_, platform_.dialogs,
                                   ReportContext{paths_, platform_.files, platform_.clock, platform_.debug}};
+}
+
+DiagnosticCommandContext InstallationSession::diagnosticCommandContext() {
+    return DiagnosticCommandContext{session_, diagnostic_, [this] { PrepareTestScreen(); }};
+}
+
+TestStepServices InstallationSession::testStepServices() {
+    return TestStepServices{record_,       session_, installationFiles_, testScreen_, platform_.sound,
+                            paths_,        platform_.clock, link_.commands};
 }
 
 DataPageContext InstallationSession::dataPageContext() {

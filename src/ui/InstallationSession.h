@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "fitting_tests/DiagnosticDataWriter.h"
+#include "fitting_tests/DiagnosticMode.h"
+#include "fitting_tests/DiagnosticModeStep.h"
 #include "fitting_tests/DiagramTestScreen.h"
 #include "fitting_tests/TestRunner.h"
 #include "installation/InstallationFiles.h"
@@ -23,7 +26,9 @@
 #include "session/SessionState.h"
 #include "ui/ComPortSelection.h"
 #include "ui/DataPageContext.h"
+#include "ui/DiagnosticCommandContext.h"
 #include "ui/FirmwareCommandContext.h"
+#include "ui/MainWindowDiagnosticScreen.h"
 #include "ui/MainWindowEditorView.h"
 #include "ui/PendingFeatures.h"
 #include "ui/TestCommandContext.h"
@@ -90,6 +95,10 @@ private:
     TestCommandContext testCommandContext();
     /// Export to ECU and the Comms menu's fetches.
     TransferCommandContext transferCommandContext();
+    /// The "Diagnostic Mode..." command.
+    DiagnosticCommandContext diagnosticCommandContext();
+    /// What the installation tests work with.
+    TestStepServices testStepServices();
 
     Platform& platform_;
     const DataPaths& paths_;
@@ -104,6 +113,9 @@ private:
     MainWindowEditorView editorView_;
     InstallationFiles installationFiles_;
     EcuLink link_;
+    DiagnosticDataWriter diagnosticWriter_;
+    MainWindowDiagnosticScreen diagnosticScreen_;
+    DiagnosticMode diagnostic_;
     DiagramTestScreen testScreen_;
     TestRunner testRunner_;
     PendingFeatures pending_;

@@ -8,6 +8,7 @@
 #include "resources/ControlIds.h"
 #include "session/ModalOpenScope.h"
 #include "ui/AboutDialogs.h"
+#include "ui/DiagnosticCommands.h"
 #include "ui/FirmwareCommands.h"
 #include "ui/TestCommands.h"
 #include "ui/InstallationStart.h"
@@ -169,7 +170,7 @@ void MainDialog::dispatch(int id) {
         case menu_item::SendFirmware: FirmwareCommands(w_.firmwareCommandContext()).SendFirmware(); break;
         case menu_item::RunElm: pending.RunElm(); break;
         case menu_item::CheckElm: pending.CheckElm(); break;
-        case menu_item::DiagnosticMode: pending.DiagnosticMode(); break;
+        case menu_item::DiagnosticMode: DiagnosticCommands(w_.diagnosticCommandContext()).DiagnosticModeCommand(); break;
         case menu_item::GetEcuDetails:
             whileModalOpen([this] {
                 ShowEcuDetails(w_.platform_.dialogs, w_.platform_.shell, w_.paths_, w_.record_.snapshot());

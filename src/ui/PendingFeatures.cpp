@@ -8,6 +8,5 @@ void PendingFeatures::notAvailable(const std::string& feature) {
 
 void PendingFeatures::RunElm() { notAvailable("Run ELM"); }
 void PendingFeatures::CheckElm() { notAvailable("Check ELM"); }
-void PendingFeatures::DiagnosticMode() { notAvailable("Diagnostic mode"); }
 
 }  // namespace oriel

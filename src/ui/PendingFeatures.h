@@ -12,10 +12,9 @@ class PendingFeatures {
 public:
     explicit PendingFeatures(StatusView& status) : status_(status) {}
 
-    // The ELM and Help menus.
+    // The ELM menu.
     void RunElm();
     void CheckElm();
-    void DiagnosticMode();
 
 private:
     void notAvailable(const std::string& feature);

@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "fakes/FakePlatform.h"
+#include "fakes/RecordingDiagnosticScreen.h"
 #include "fakes/RecordingStatusView.h"
 #include "fakes/RecordingTestScreen.h"
+#include "fitting_tests/DiagnosticModeStep.h"
 #include "fitting_tests/TestRunner.h"
 #include "installation/InstallationFiles.h"
 #include "link/EcuConnection.h"
@@ -102,8 +104,11 @@ protected:
                              ConnectionActions{}};
     fakes::RecordingTestScreen testScreen;
     DataPaths paths{"/home/fitter/Documents", "/opt/oriel"};
-    TestRunner testRunner{link.mailbox, TestStepServices{record, session, installationFiles, testScreen, fake.sound,
-                                                         paths, clock, link.commands}};
+    DiagnosticDataWriter diagnosticWriter{paths, fake.files, fake.debug};
+    fakes::RecordingDiagnosticScreen diagnosticScreen;
+    DiagnosticMode diagnostic{DiagnosticModeServices{session, clock, diagnosticWriter, diagnosticScreen}};
+    TestStepServices testServices{record, session, installationFiles, testScreen, fake.sound, paths, clock, link.commands};
+    TestRunner testRunner{link.mailbox, testServices, withDiagnosticMode(MakeTestSteps(testServices), diagnostic)};
     std::unique_ptr<ChildProcess> simulator;
 };
 

@@ -90,7 +90,6 @@ TEST_F(CommandTest, CommandsOfLaterVersionsSayTheyAreNotAvailable) {
     } cases[] = {
         {menu_item::RunElm, "Run ELM"},
         {menu_item::CheckElm, "Check ELM"},
-        {menu_item::DiagnosticMode, "Diagnostic mode"},
     };
     for (const auto& c : cases) {
         command(c.id);
