@@ -54,8 +54,8 @@ TEST_F(SensorClearanceTestTest, ClearSideFor400RecordsPassesAndStoresTheMeanRead
               "Sensor clearance test:\n\nSensor1:\tDetections:  \t0\t\tSensor2:\tDetections:  \t0\t\t\n"
               "Sensor3:\tDetections:  \t0\t\t\n\nSensor clearance test passed.");
     const auto calls = screen.calls();
-    EXPECT_EQ(std::vector<std::string>(calls.begin() + 4, calls.begin() + 10),
-              (std::vector<std::string>{"mark 1 none", "mark 2 none", "mark 3 none", "mark 1 green",
+    EXPECT_EQ(std::vector<std::string>(calls.begin() + 4, calls.begin() + 8),
+              (std::vector<std::string>{"clear sensor markings", "mark 1 green",
                                         "text: Sensor clearance test:\n\nSensor1:\tDetections:  \t0\t\t",
                                         "mark 2 green"}))
         << "the markings cleared, then the result one sensor at a time";
