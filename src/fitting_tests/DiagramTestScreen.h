@@ -22,6 +22,7 @@ public:
         diagram_.ShowLevelImage(tilt, axisA, axisB);
     }
     void ClearLevelImageArea() override { diagram_.ClearLevelImageArea(); }
+    void ClearSensorMarkings() override { diagram_.DrawSensors(); }
 
 private:
     StatusView& status_;

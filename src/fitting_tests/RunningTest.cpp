@@ -68,10 +68,8 @@ void RunningTest::MarkSensor(int sensorNumber, int mark) {
 }
 
 void RunningTest::ClearSensorMarkings() {
-    const int fitted = snapshot().sensorsInUse();
     std::lock_guard hold(ownership_.mutex);
-    if (!ownedLocked()) return;
-    for (int sensor = 1; sensor <= fitted; ++sensor) services_.screen.MarkSensor(sensor, SENSOR_MARK_NONE);
+    if (ownedLocked()) services_.screen.ClearSensorMarkings();
 }
 
 void RunningTest::ShowTriggerInputs(bool left, bool right, bool reverse) {

@@ -52,7 +52,7 @@ public:
     // The screen, in blue; each dropped once the test was stopped.
     void ShowText(const std::string& text);
     void MarkSensor(int sensorNumber, int mark);
-    /// Every fitted sensor outlined only.
+    /// Every fitted sensor drawn again without its test marking.
     void ClearSensorMarkings();
     void ShowTriggerInputs(bool left, bool right, bool reverse);
     void ClearTriggerDisplay() { ShowTriggerInputs(false, false, false); }

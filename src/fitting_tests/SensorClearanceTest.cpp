@@ -14,11 +14,6 @@ constexpr int kPerSensorPauseMs = 700;
 
 }  // namespace
 
-void SensorClearanceTest::Reset() {
-    tally_.reset();
-    ++run_;
-}
-
 void SensorClearanceTest::Step(const UdsDataRecord& record, RunningTest& test) {
     const int sensorCount = test.snapshot().sensorsInUse();
     const ClearanceRecordOutcome outcome = tally_.count(record.sensor, sensorCount);
@@ -31,25 +26,17 @@ void SensorClearanceTest::Step(const UdsDataRecord& record, RunningTest& test) {
 }
 
 void SensorClearanceTest::Evaluate(RunningTest& test, int sensorCount) {
-    // Everything the evaluation needs is taken before its pauses: a start meanwhile resets the
-    // tally for the new run.
-    const std::uint64_t run = run_.load();
-    std::array<std::int32_t, kMaxSensors> detections{};
-    for (int number = 1; number <= sensorCount; ++number) detections[number - 1] = tally_.detections(number);
     const std::array<float, kMaxSensors> results = tally_.takeResults(sensorCount);
-    const auto stillRunning = [&] { return run_.load() == run && test.owned(); };
-
     bool passed = true;
     test.ClearSensorMarkings();
     test.Pause(kEvaluationPauseMs);
     std::string text = "Sensor clearance test:\n\n";
     for (int number = 1; number <= sensorCount; ++number) {
         test.Pause(kPerSensorPauseMs);
-        // A stopped test shows nothing more and leaves the link's records waiting no longer.
-        if (!stillRunning()) return;
-        const std::int32_t count = detections[number - 1];
-        text += clearanceEvaluationLine(number, count);
-        if (count <= kClearanceDetectionsAllowed) {
+        // A stopped test shows nothing more and keeps the link's records waiting no longer.
+        if (!test.owned()) return;
+        text += clearanceEvaluationLine(number, tally_.detections(number));
+        if (tally_.sensorPassed(number)) {
             test.MarkSensor(number, SENSOR_MARK_GREEN);
             test.PlaySuccessSound();
         } else {
@@ -60,7 +47,7 @@ void SensorClearanceTest::Evaluate(RunningTest& test, int sensorCount) {
         test.ShowText(text);
     }
     if (sensorCount % 2 == 1) text += "\n";
-    if (!stillRunning()) return;
+    if (!test.owned()) return;
 
     test.UpdateRecord([&](InstallationRecord& r) { r.clearanceResult = results; });
     if (passed) {

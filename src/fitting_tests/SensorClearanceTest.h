@@ -2,9 +2,6 @@
 // sensor may report an object in more than 12; each sensor's mean reading is stored.
 #pragma once
 
-#include <atomic>
-#include <cstdint>
-
 #include "fitting_tests/ClearanceTally.h"
 #include "fitting_tests/TestStep.h"
 
@@ -13,7 +10,7 @@ namespace oriel {
 class SensorClearanceTest final : public TestStep {
 public:
     /// Counts and means start afresh.
-    void Reset() override;
+    void Reset() override { tally_.reset(); }
     /// Marks each fitted sensor red or green and sounds its distance; after the last record,
     /// the evaluation shows the sensors one by one, stores the results and ends the test.
     void Step(const UdsDataRecord& record, RunningTest& test) override;
@@ -23,9 +20,6 @@ private:
     void Evaluate(RunningTest& test, int sensorCount);
 
     ClearanceTally tally_;
-    /// Counts the starts, so that an evaluation still pausing when the fitter stops the test
-    /// and starts it again does not speak for the new run.
-    std::atomic<std::uint64_t> run_{0};
 };
 
 }  // namespace oriel

@@ -27,6 +27,8 @@ public:
     virtual void ShowLevelImage(double tilt, double axisA, double axisB) = 0;
     /// The upright-box image area filled with the output area's light grey.
     virtual void ClearLevelImageArea() = 0;
+    /// Every fitted sensor drawn again as on the sensor page, its test marking gone.
+    virtual void ClearSensorMarkings() = 0;
 };
 
 }  // namespace oriel

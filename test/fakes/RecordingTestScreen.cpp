@@ -42,6 +42,8 @@ void RecordingTestScreen::ShowLevelImage(double tilt, double axisA, double axisB
 
 void RecordingTestScreen::ClearLevelImageArea() { add("clear level image"); }
 
+void RecordingTestScreen::ClearSensorMarkings() { add("clear sensor markings"); }
+
 std::vector<std::string> RecordingTestScreen::calls() const {
     std::lock_guard lock(mutex_);
     return calls_;

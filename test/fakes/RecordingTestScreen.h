@@ -18,6 +18,7 @@ public:
     void ShowHeading(bool reverse, double heading) override;
     void ShowLevelImage(double tilt, double axisA, double axisB) override;
     void ClearLevelImageArea() override;
+    void ClearSensorMarkings() override;
 
     /// Every call: "text: ...", "red: ...", "refresh", "mark 3 green", "triggers L-R-" ...
     std::vector<std::string> calls() const;

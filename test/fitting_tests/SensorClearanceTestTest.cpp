@@ -20,13 +20,17 @@ protected:
         for (int i = 0; i < times; ++i) runStep(clearance, uds);
     }
     std::array<float, kMaxSensors> results() const { return record.snapshot().clearanceResult; }
-    /// The fitter presses "Stop Test" at the first pause: `mode` back to 1 and the status written.
+    /// What "Stop Test" does: `mode` back to 1 and the status written, under the test's lock.
+    void stopByFitter() {
+        std::lock_guard hold(ownership.mutex);
+        ++ownership.stops;
+        session.mode = MODE_IDLE;
+        record.update([](InstallationRecord& r) { r.setTestStatus(TEST_INDEX_CLEARANCE, TEST_NOT_DONE); });
+    }
+    /// The fitter stops the test during the evaluation's first pause.
     void stopAtFirstPause() {
         fake.clock.afterEachWait([this](std::int64_t) {
-            if (session.mode.load() != MODE_SENSOR_CLEARANCE) return;
-            std::lock_guard hold(ownership.mutex);
-            session.mode = MODE_IDLE;
-            record.update([](InstallationRecord& r) { r.setTestStatus(TEST_INDEX_CLEARANCE, TEST_NOT_DONE); });
+            if (session.mode.load() == MODE_SENSOR_CLEARANCE) stopByFitter();
         });
     }
 
@@ -50,8 +54,8 @@ TEST_F(SensorClearanceTestTest, ClearSideFor400RecordsPassesAndStoresTheMeanRead
               "Sensor clearance test:\n\nSensor1:\tDetections:  \t0\t\tSensor2:\tDetections:  \t0\t\t\n"
               "Sensor3:\tDetections:  \t0\t\t\n\nSensor clearance test passed.");
     const auto calls = screen.calls();
-    EXPECT_EQ(std::vector<std::string>(calls.begin() + 4, calls.begin() + 10),
-              (std::vector<std::string>{"mark 1 none", "mark 2 none", "mark 3 none", "mark 1 green",
+    EXPECT_EQ(std::vector<std::string>(calls.begin() + 4, calls.begin() + 8),
+              (std::vector<std::string>{"clear sensor markings", "mark 1 green",
                                         "text: Sensor clearance test:\n\nSensor1:\tDetections:  \t0\t\t",
                                         "mark 2 green"}))
         << "the markings cleared, then the result one sensor at a time";
@@ -122,11 +126,8 @@ TEST_F(SensorClearanceTestTest, RestartDuringTheEvaluationIsNotEndedByTheOldOne)
     step(sensors({}), 399);
     fake.clock.afterEachWait([this](std::int64_t) {
         if (fake.clock.sleptMs() != 600) return;
-        {
-            std::lock_guard hold(ownership.mutex);
-            session.mode = MODE_IDLE;
-        }
-        start(2);
+        stopByFitter();
+        startTest(2, TEST_INDEX_CLEARANCE, MODE_SENSOR_CLEARANCE);
     });
     step(sensors({}));
     EXPECT_EQ(session.mode.load(), MODE_SENSOR_CLEARANCE);
