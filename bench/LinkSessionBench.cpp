@@ -148,7 +148,7 @@ bool measureCpu(const std::string& portsFolder, int seconds) {
     SharedInstallationRecord record;
     tool.fake.files.putFolder("/bench");
     record.update([](InstallationRecord& r) { r.installationFilePath = "/bench/bench.nif"; });
-    InstallationFiles files(record, tool.fake.dialogs, tool.fake.files, tool.clock);
+    InstallationFiles files(record, tool.fake.dialogs, tool.fake.files, tool.clock, tool.fake.debug);
     EcuConnection connection(ConnectionServices{tool.link, record, files, tool.view, tool.fake.dialogs,
                                                 tool.fake.sound, tool.fake.files, tool.clock, tool.fake.debug,
                                                 "/bench/Audio/", "/bench/K417_FW"},

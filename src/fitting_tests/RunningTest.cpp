@@ -16,10 +16,14 @@ constexpr int kHighestBeepHz = 32767;
 
 RunningTest::RunningTest(const TestStepServices& services, TestOwnership& ownership,
                          std::span<const std::int32_t> codes)
-    : services_(services), ownership_(ownership), codes_(codes) {}
+    : services_(services), ownership_(ownership), codes_(codes), stopsAtStart_([&] {
+          std::lock_guard hold(ownership.mutex);
+          return ownership.stops;
+      }()) {}
 
 bool RunningTest::ownedLocked() const {
     if (ended_) return true;
+    if (ownership_.stops != stopsAtStart_) return false;
     const std::int32_t mode = services_.session.mode.load();
     return std::find(codes_.begin(), codes_.end(), mode) != codes_.end();
 }

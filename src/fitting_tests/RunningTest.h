@@ -16,6 +16,9 @@ namespace oriel {
 /// writes after the stop has moved `mode` away from its test (owned by the runner).
 struct TestOwnership {
     std::mutex mutex;
+    /// Counts the fitter's stops (under the mutex): a step that began before a stop never owns
+    /// its test again, even when the fitter has started the test anew meanwhile.
+    std::uint64_t stops = 0;
 };
 
 /// Made by the runner for one step. The test counts as running while `mode` holds one of its
@@ -81,6 +84,7 @@ private:
     const TestStepServices& services_;
     TestOwnership& ownership_;
     std::span<const std::int32_t> codes_;
+    std::uint64_t stopsAtStart_;
     bool ended_ = false;
 };
 

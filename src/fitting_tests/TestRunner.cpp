@@ -52,6 +52,7 @@ void TestRunner::Dispatch(const UdsDataRecord& record) {
     const std::int32_t mode = services_.session.mode.load();
     for (auto& entry : steps_) {
         if (!holds(entry.codes, mode)) continue;
+        if (takeResetRequest(entry.step.get())) entry.step->Reset();
         RunningTest test(services_, ownership_, entry.codes);
         entry.step->Step(record, test);
         ++stepsRun_;
@@ -59,10 +60,28 @@ void TestRunner::Dispatch(const UdsDataRecord& record) {
     }
 }
 
+void TestRunner::ResetBeforeStart(std::int32_t code) {
+    TestStep* step = stepFor(code);
+    if (step == nullptr) return;
+    std::lock_guard hold(ownership_.mutex);
+    if (std::find(resetRequests_.begin(), resetRequests_.end(), step) == resetRequests_.end()) {
+        resetRequests_.push_back(step);
+    }
+}
+
+bool TestRunner::takeResetRequest(TestStep* step) {
+    std::lock_guard hold(ownership_.mutex);
+    const auto found = std::find(resetRequests_.begin(), resetRequests_.end(), step);
+    if (found == resetRequests_.end()) return false;
+    resetRequests_.erase(found);
+    return true;
+}
+
 bool TestRunner::StopByUser(const std::vector<std::int32_t>& codes, int testIndex, std::int32_t status) {
     std::lock_guard hold(ownership_.mutex);
     if (!holds(codes, services_.session.mode.load())) return false;
     services_.session.mode = MODE_IDLE;
+    ++ownership_.stops;
     services_.record.update([&](InstallationRecord& r) { r.setTestStatus(testIndex, status); });
     return true;
 }

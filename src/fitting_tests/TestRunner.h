@@ -47,6 +47,11 @@ public:
         return nullptr;
     }
 
+    /// Main dialog, before it sets one of the test's codes: the test's Reset runs on the test
+    /// thread before its next step, so that a step still running after a stop is never reset
+    /// under its feet.
+    void ResetBeforeStart(std::int32_t code);
+
     /// The fitter stops the running test: `mode` = 1 and the status written at once, so that
     /// nothing the test's step writes afterwards revives the test. False when no test ran with
     /// one of `codes` any more (it had just ended itself); nothing is written then.
@@ -60,11 +65,15 @@ public:
 private:
     /// One step of the test that `mode` selects, for one record; none without a test code.
     void Dispatch(const UdsDataRecord& record);
+    /// True once for a test whose reset was asked for.
+    bool takeResetRequest(TestStep* step);
 
     RecordMailbox& mailbox_;
     TestStepServices services_;
     std::vector<TestStepEntry> steps_;
     TestOwnership ownership_;
+    /// Tests whose Reset is due before their next step (under the ownership lock).
+    std::vector<TestStep*> resetRequests_;
     std::atomic<bool> stopRequested_{false};
     std::atomic<std::uint64_t> recordsTaken_{0};
     std::atomic<std::uint64_t> stepsRun_{0};

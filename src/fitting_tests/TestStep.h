@@ -10,7 +10,8 @@ namespace oriel {
 class TestStep {
 public:
     virtual ~TestStep() = default;
-    /// Main dialog, before `mode` is set to the test's code: the test's state starts afresh.
+    /// The test's state starts afresh: run on the test thread before the first step after the
+    /// main dialog asked for it (TestRunner::ResetBeforeStart), never during a step.
     virtual void Reset() = 0;
     /// Test thread, once per live record. Everything the step writes, shows or plays goes
     /// through `test`, which drops it once the fitter has stopped the test.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstring>
 
 #include "link/BlockFraming.h"
 #include "session/Mode.h"
@@ -13,20 +12,17 @@ void BlockHandler::HandleBlock(const std::uint8_t* buffer, std::size_t total) {
     const BlockFrame frame = FrameBlock({buffer, total});
     assert(frame.status == BlockFrameStatus::Complete && "HandleBlock takes complete blocks only");
 
-    block_.payload = buffer + frame.digits + 1;
-    block_.payloadLength = static_cast<std::uint32_t>(frame.length);
-    block_.header.fill(0);
-    std::memcpy(block_.header.data(), block_.payload, std::min(frame.length, block_.header.size()));
-
+    const std::span<const std::uint8_t> payload(buffer + frame.digits + 1, frame.length);
     switch (session_.mode.load()) {
-        case MODE_CONFIG_REQUESTED: session_.mode = MODE_CONFIG_RECEIVED; break;
-        case MODE_LOG_REQUESTED: session_.mode = MODE_LOG_RECEIVED; break;
-        case MODE_ERROR_LOG_REQUESTED: session_.mode = MODE_ERROR_LOG_RECEIVED; break;
-        case MODE_ELM_DATA_REQUESTED: session_.mode = MODE_ELM_DATA_RECEIVED; break;
+        case MODE_CONFIG_REQUESTED: deliver(payload, MODE_CONFIG_RECEIVED); break;
+        case MODE_LOG_REQUESTED: deliver(payload, MODE_LOG_RECEIVED); break;
+        case MODE_ERROR_LOG_REQUESTED: deliver(payload, MODE_ERROR_LOG_RECEIVED); break;
+        case MODE_ELM_DATA_REQUESTED: deliver(payload, MODE_ELM_DATA_RECEIVED); break;
         case MODE_CONFIG_RECEIVED:
         case MODE_LOG_RECEIVED:
         case MODE_ERROR_LOG_RECEIVED:
-            // The previous block has not been saved yet; this one replaces it unannounced.
+            // The previous block has not been saved yet: it is being read, so this one is dropped
+            // rather than written over it.
             ++unhandledCount_;
             debug_.debugText("Unhandled binary (2): " + std::to_string(unhandledCount_));
             break;
@@ -35,6 +31,15 @@ void BlockHandler::HandleBlock(const std::uint8_t* buffer, std::size_t total) {
                                      MessageButtons::Ok, MessageIcon::Warning, 0});
             break;
     }
+}
+
+void BlockHandler::deliver(std::span<const std::uint8_t> payload, std::int32_t receivedMode) {
+    block_.payload.assign(payload.begin(), payload.end());
+    block_.payloadLength = static_cast<std::uint32_t>(payload.size());
+    block_.header.fill(0);
+    std::copy_n(payload.begin(), std::min(payload.size(), block_.header.size()), block_.header.begin());
+    // Only now does the waiting fetch look at the block.
+    session_.mode = receivedMode;
 }
 
 }  // namespace oriel

@@ -1,9 +1,10 @@
-// The binary side of reception: a complete block is recorded and the fetch waiting for it
-// is told through `mode`.
+// The binary side of reception: a complete block asked for is kept and the fetch waiting for
+// it is told through `mode`.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "link/ReceivedBlock.h"
 #include "platform/DebugOutput.h"
@@ -21,6 +22,9 @@ public:
     void HandleBlock(const std::uint8_t* buffer, std::size_t total);
 
 private:
+    /// Keeps a copy of the block for the fetch that asked for it, then tells it through `mode`.
+    void deliver(std::span<const std::uint8_t> payload, std::int32_t receivedMode);
+
     SessionState& session_;
     ReceivedBlock& block_;
     Dialogs& dialogs_;

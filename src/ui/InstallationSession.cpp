@@ -110,6 +110,11 @@ TestCommandContext InstallationSession::testCommandContext() {
                               [this] { PrepareTestScreen(); }};
 }
 
+TransferCommandContext InstallationSession::transferCommandContext() {
+    return TransferCommandContext{session_, link_, record_, view_, platform_.dialogs,
+                                  ReportContext{paths_, platform_.files, platform_.clock, platform_.debug}};
+}
+
 DiagnosticCommandContext InstallationSession::diagnosticCommandContext() {
     return DiagnosticCommandContext{session_, diagnostic_, [this] { PrepareTestScreen(); }};
 }

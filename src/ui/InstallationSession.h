@@ -32,6 +32,7 @@
 #include "ui/MainWindowEditorView.h"
 #include "ui/PendingFeatures.h"
 #include "ui/TestCommandContext.h"
+#include "ui/TransferCommandContext.h"
 #include "view/MainWindowView.h"
 
 namespace oriel {
@@ -92,6 +93,8 @@ private:
     FirmwareCommandContext firmwareCommandContext();
     /// The test buttons.
     TestCommandContext testCommandContext();
+    /// Export to ECU and the Comms menu's fetches.
+    TransferCommandContext transferCommandContext();
     /// The "Diagnostic Mode..." command.
     DiagnosticCommandContext diagnosticCommandContext();
     /// What the installation tests work with.

@@ -12,6 +12,7 @@
 #include "ui/FirmwareCommands.h"
 #include "ui/TestCommands.h"
 #include "ui/InstallationStart.h"
+#include "ui/TransferCommands.h"
 
 namespace oriel {
 
@@ -154,7 +155,7 @@ void MainDialog::dispatch(int id) {
         case control::SensorClearance: TestCommands(w_.testCommandContext()).SensorClearance(); break;
         case control::Elm: TestCommands(w_.testCommandContext()).Elm(); break;
         case control::TurnTest: TestCommands(w_.testCommandContext()).TurnTest(); break;
-        case control::ExportToEcu: pending.ExportToEcu(); break;
+        case control::ExportToEcu: TransferCommands(w_.transferCommandContext()).ExportToEcu(); break;
         case menu_item::Open: pages_.Open(); break;
         case menu_item::SaveAs: pages_.SaveAs(); break;
         case menu_item::ResetForm: pages_.ResetForm(); break;
@@ -163,9 +164,9 @@ void MainDialog::dispatch(int id) {
             if (confirmAndClose()) w_.window_.endDialog();
             break;
         case menu_item::EditData: pages_.EditData(); break;
-        case menu_item::GetConfig: pending.GetConfig(); break;
-        case menu_item::GetInstallationLog: pending.GetInstallationLog(); break;
-        case menu_item::GetErrorLog: pending.GetErrorLog(); break;
+        case menu_item::GetConfig: TransferCommands(w_.transferCommandContext()).GetConfig(); break;
+        case menu_item::GetInstallationLog: TransferCommands(w_.transferCommandContext()).GetInstallationLog(); break;
+        case menu_item::GetErrorLog: TransferCommands(w_.transferCommandContext()).GetErrorLog(); break;
         case menu_item::SendFirmware: FirmwareCommands(w_.firmwareCommandContext()).SendFirmware(); break;
         case menu_item::RunElm: pending.RunElm(); break;
         case menu_item::CheckElm: pending.CheckElm(); break;

@@ -12,14 +12,6 @@ class PendingFeatures {
 public:
     explicit PendingFeatures(StatusView& status) : status_(status) {}
 
-    // The export.
-    void ExportToEcu();
-
-    // The Comms menu.
-    void GetConfig();
-    void GetInstallationLog();
-    void GetErrorLog();
-
     // The ELM menu.
     void RunElm();
     void CheckElm();

@@ -62,9 +62,11 @@ bool TestCommands::AskToRun(const TestIntroduction& test) {
 void TestCommands::Start(const TestIntroduction& test) {
     const TestCommandContext& c = context_;
     c.prepareTestScreen();
-    c.runner.stepFor(test.codes.front())->Reset();
-    c.session.mode = test.codes.front();
+    c.runner.ResetBeforeStart(test.codes.front());
+    // The status first: a step that found the test's code in `mode` with an earlier result
+    // still in the record would end the test at its first record.
     c.record.update([&](InstallationRecord& r) { r.setTestStatus(test.testIndex, TEST_IN_PROGRESS); });
+    c.session.mode = test.codes.front();
     c.view.ShowStatusMessage(false, "Waiting for UDS Data...");
     SaveInstallationFile();
     c.view.RefreshControls();

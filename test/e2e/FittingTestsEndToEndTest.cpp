@@ -35,6 +35,10 @@ protected:
     /// The test button pressed and its introduction answered OK, then the scenario started
     /// with the test's first record.
     void startTest(void (TestCommands::*button)(), const std::string& scenario) {
+        // Nothing of an earlier scenario's end reaches the test.
+        EXPECT_EQ(control("scenario idle").rfind("ok: ", 0), 0u);
+        const std::uint64_t taken = testRunner.recordsTaken();
+        ASSERT_TRUE(waitFor([&] { return testRunner.recordsTaken() >= taken + 2; }, 5s));
         fake.dialogs.answerNextBoxes({MessageResult::Ok});
         (commands.*button)();
         ASSERT_NE(session.mode.load(), MODE_IDLE);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <string>
 
 #include "TestStepFixture.h"
@@ -83,25 +85,35 @@ TEST_F(TestRunnerTest, RegisteredTestsAreFoundByEveryCodeTheyRunWith) {
 }
 
 // A stop while the step pauses: the step's own later writes (its pass, its end, its text, its
-// save) must not turn the stopped test into a pass.
+// save) must not turn the stopped test into a pass, nor end a new run that the fitter started
+// meanwhile.
 TEST_F(TestRunnerTest, ATestStoppedWhileItsStepRunsStaysStopped) {
-    startTest(6, TEST_INDEX_CLEARANCE, MODE_SENSOR_CLEARANCE);
-    TestRunner runner(link.mailbox, services, oneTest({MODE_SENSOR_CLEARANCE}));
-    fake.clock.afterEachWait([&](std::int64_t) {
-        (void)runner.StopByUser({MODE_SENSOR_CLEARANCE}, TEST_INDEX_CLEARANCE, TEST_NOT_DONE);
-    });
-    runner.Start();
-    link.mailbox.HandOver("Timestamp:1");
-    link.mailbox.HandOver("Timestamp:2");
-    link.mailbox.HandOver("Timestamp:3");
-    link.mailbox.Shutdown();
-    runner.Stop();
-    EXPECT_EQ(counting->steps, 2);
-    EXPECT_EQ(status(TEST_INDEX_CLEARANCE), TEST_NOT_DONE);
-    EXPECT_EQ(storedStatus(TEST_INDEX_CLEARANCE), TEST_NOT_DONE);
-    EXPECT_EQ(session.mode.load(), MODE_IDLE);
-    EXPECT_TRUE(screen.texts().empty());
-    EXPECT_FALSE(installationSaved());
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "started again during the pause" : "stopped");
+        startTest(6, TEST_INDEX_CLEARANCE, MODE_SENSOR_CLEARANCE);
+        screen.clear();
+        TestRunner runner(link.mailbox, services, oneTest({MODE_SENSOR_CLEARANCE}));
+        fake.clock.afterEachWait([&](std::int64_t) {
+            if (!runner.StopByUser({MODE_SENSOR_CLEARANCE}, TEST_INDEX_CLEARANCE, TEST_NOT_DONE)) return;
+            if (!restarted) return;
+            runner.ResetBeforeStart(MODE_SENSOR_CLEARANCE);
+            record.update([](InstallationRecord& r) { r.setTestStatus(TEST_INDEX_CLEARANCE, TEST_IN_PROGRESS); });
+            session.mode = MODE_SENSOR_CLEARANCE;
+        });
+        runner.Start();
+        link.mailbox.HandOver("Timestamp:1");
+        link.mailbox.HandOver("Timestamp:2");  // its step pauses, and the fitter stops the test
+        link.mailbox.HandOver("Timestamp:3");  // the restarted test's first step, after its reset
+        while (!link.mailbox.recordProcessed()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        runner.Stop();
+        fake.clock.afterEachWait(nullptr);
+        EXPECT_EQ(counting->steps, restarted ? 1 : 2);
+        EXPECT_EQ(status(TEST_INDEX_CLEARANCE), restarted ? TEST_IN_PROGRESS : TEST_NOT_DONE);
+        EXPECT_EQ(storedStatus(TEST_INDEX_CLEARANCE), restarted ? TEST_IN_PROGRESS : TEST_NOT_DONE);
+        EXPECT_EQ(session.mode.load(), restarted ? MODE_SENSOR_CLEARANCE : MODE_IDLE);
+        EXPECT_TRUE(screen.texts().empty());
+        EXPECT_FALSE(installationSaved());
+    }
 }
 
 TEST_F(TestRunnerTest, AStopAfterTheTestEndedItselfWritesNothing) {

@@ -60,7 +60,7 @@ TEST_F(ListeningSocketThreadTest, ABlockArrivingInSeveralBurstsIsDeliveredOnce) 
     runPasses(1);
     EXPECT_EQ(session.mode.load(), MODE_CONFIG_RECEIVED);
     EXPECT_EQ(link.block.payloadLength, 40u);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(link.block.payload), 40), payload);
+    EXPECT_EQ(std::string(link.block.payload.begin(), link.block.payload.end()), payload);
     EXPECT_EQ(std::string(link.block.header.begin(), link.block.header.end()), payload.substr(0, 32));
     EXPECT_TRUE(link.state.binaryMode.load());  // block mode stays for the fetch to end
     EXPECT_TRUE(traced(" all"));
@@ -125,6 +125,19 @@ TEST_F(ListeningSocketThreadTest, BlocksAreHandledByTheModeTheyArriveIn) {
     runPasses(1);
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Data Transfer Information: Unhandled binary input file."});
     EXPECT_EQ(fake.dialogs.boxes()[0].icon, MessageIcon::Warning);
+}
+
+TEST_F(ListeningSocketThreadTest, ABlockArrivingWhileTheLastOneIsSavedLeavesItAsItCame) {
+    connectAndStream();
+    session.mode = MODE_CONFIG_REQUESTED;
+    link.state.binaryMode = true;
+    device.feedBurst("30\n" + std::string(30, 'a'));
+    runPasses(1);
+    ASSERT_EQ(session.mode.load(), MODE_CONFIG_RECEIVED);
+    device.feedBurst("40\n" + std::string(40, 'b'));
+    runPasses(1);
+    EXPECT_EQ(std::string(link.block.payload.begin(), link.block.payload.end()), std::string(30, 'a'));
+    EXPECT_EQ(link.block.payloadLength, 30u);
 }
 
 TEST_F(ListeningSocketThreadTest, AGapOfExactlyFiveSecondsIsNotALoss) {

@@ -88,10 +88,6 @@ TEST_F(CommandTest, CommandsOfLaterVersionsSayTheyAreNotAvailable) {
         int id;
         const char* text;
     } cases[] = {
-        {control::ExportToEcu, "Export to ECU"},
-        {menu_item::GetConfig, "Fetching the ECU configuration"},
-        {menu_item::GetInstallationLog, "Fetching the installation log"},
-        {menu_item::GetErrorLog, "Fetching the error log"},
         {menu_item::RunElm, "Run ELM"},
         {menu_item::CheckElm, "Check ELM"},
     };
@@ -100,6 +96,26 @@ TEST_F(CommandTest, CommandsOfLaterVersionsSayTheyAreNotAvailable) {
         EXPECT_EQ(lastStatus(), std::string(c.text) + " is not available in this version yet.") << c.id;
     }
     EXPECT_EQ(main.state().mode, MODE_IDLE);
+}
+
+TEST_F(CommandTest, ExportAndTheFetchesGoToTheEcuAndHoldOffOtherCommands) {
+    // No ECU is connected, so the live data cannot be paused and nothing is sent.
+    fake.dialogs.whileBoxOpen([&](const MessageBoxRequest& box) {
+        if (box.caption == "Export To ECU") command(menu_item::GetConfig);
+    });
+    command(control::ExportToEcu);
+    EXPECT_EQ(boxCaptions(), (std::vector<std::string>{"Speed Signal Notice", "Export To ECU"}));
+    EXPECT_EQ(refusals(), 1);
+    EXPECT_EQ(lastStatus(), "Failed to establish communications. Please retry.");
+    EXPECT_FALSE(record().configurationExported);
+
+    for (const int id : {menu_item::GetConfig, menu_item::GetInstallationLog, menu_item::GetErrorLog}) {
+        command(id);
+        EXPECT_EQ(lastStatus(), "Failed to establish communications. Please retry.") << id;
+    }
+    EXPECT_TRUE(statusShown("Getting error log."));
+    EXPECT_TRUE(serial.written().empty());
+    EXPECT_FALSE(main.state().modalOpen);
 }
 
 TEST_F(CommandTest, ConnectAndDisconnectGoToTheLink) {
