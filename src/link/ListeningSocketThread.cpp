@@ -1,5 +1,6 @@
 #include "link/ListeningSocketThread.h"
 
+#include <cassert>
 #include <chrono>
 #include <string_view>
 
@@ -56,21 +57,24 @@ bool ListeningSocketThread::Stop(int timeoutMs) {
 
 void ListeningSocketThread::RunPass() {
     ++loopCount_;
-    const bool blockMode = services_.link.binaryMode.load();
-    // A block abandoned by its fetch is not the start of the next one.
-    if (!blockMode) accumulated_ = 0;
     // After a burst the line is looked at again at once; an idle line is waited on, so that a
     // line is handed on as soon as its burst has ended instead of after a fixed pause.
     const int firstByteWaitMs = lastPassRead_ ? kSilenceMs : kIdleWaitMs;
     readStartMs_ = services_.clock.monotonicMs();
-    const std::size_t fill = blockMode
-                                 ? readBurst(binaryBuffer_.get(), accumulated_, kBinaryBufferSize, firstByteWaitMs)
-                                 : readBurst(textBuffer_.get(), 0, kTextBufferSize, firstByteWaitMs);
-    lastPassRead_ = fill > 0;
-    if (fill > 0) {
+    std::uint8_t first = 0;
+    const SerialReadStatus firstRead = services_.device.readByte(first, firstByteWaitMs);
+    portClosed_ = firstRead == SerialReadStatus::NotOpen;
+    // Text or block is decided once the burst's first byte is in, not before the wait for it: a
+    // fetch that asks for its block while this pass waits gets the block, not a text made of it.
+    const bool blockMode = services_.link.binaryMode.load();
+    // A block abandoned by its fetch is not the start of the next one.
+    if (!blockMode) accumulated_ = 0;
+    lastPassRead_ = firstRead == SerialReadStatus::Byte;
+    if (lastPassRead_) {
         if (blockMode) {
-            handleBlockBytes(fill);
+            handleBlockBytes(readBurst(first, binaryBuffer_.get(), accumulated_, kBinaryBufferSize));
         } else {
+            const std::size_t fill = readBurst(first, textBuffer_.get(), 0, kTextBufferSize);
             services_.interpreter.InterpretLines(
                 std::string_view(reinterpret_cast<const char*>(textBuffer_.get()), fill));
         }
@@ -130,14 +134,17 @@ void ListeningSocketThread::heartbeatLost() {
     services_.view.RefreshControls();
 }
 
-std::size_t ListeningSocketThread::readBurst(std::uint8_t* buffer, std::size_t offset, std::size_t capacity,
-                                            int firstByteWaitMs) {
-    std::size_t fill = 0;
+std::size_t ListeningSocketThread::readBurst(std::uint8_t first, std::uint8_t* buffer, std::size_t offset,
+                                            std::size_t capacity) {
+    // A partial block never fills its buffer, so the first byte always fits.
+    assert(offset + 2 < capacity && "no room for the burst's first byte");
+    buffer[offset] = first;
+    std::size_t fill = 1;
     // Two bytes stay free as the buffer's margin; a full buffer leaves the rest on the line for
     // the next pass instead of losing a byte.
     while (offset + fill + 2 < capacity) {
         std::uint8_t byte = 0;
-        const SerialReadStatus status = services_.device.readByte(byte, fill == 0 ? firstByteWaitMs : kSilenceMs);
+        const SerialReadStatus status = services_.device.readByte(byte, kSilenceMs);
         portClosed_ = status == SerialReadStatus::NotOpen;
         if (status != SerialReadStatus::Byte) break;
         buffer[offset + fill] = byte;

@@ -77,8 +77,9 @@ private:
     /// while a hand-over held this thread up count once they are read.
     void superviseHeartbeat();
     void heartbeatLost();
-    /// The bytes up to the next line silence; the first byte is waited for `firstByteWaitMs`.
-    std::size_t readBurst(std::uint8_t* buffer, std::size_t offset, std::size_t capacity, int firstByteWaitMs);
+    /// Stores `first`, then the bytes that follow it until the line falls silent, from `offset`;
+    /// the count stored.
+    std::size_t readBurst(std::uint8_t first, std::uint8_t* buffer, std::size_t offset, std::size_t capacity);
     void handleBlockBytes(std::size_t fill);
 
     ListeningServices services_;

@@ -4,61 +4,16 @@
 
 #include <mutex>
 
-#include "SimulatedEcuFixture.h"
+#include "InstallationTestsFixture.h"
 #include "fitting_tests/TriggersTest.h"
-#include "installation/InstallationFileFormat.h"
 #include "session/Mode.h"
-#include "ui/TestCommands.h"
 
 namespace oriel {
 namespace {
 
 using namespace std::chrono_literals;
 
-class FittingTestsEndToEndTest : public SimulatedEcuFixture {
-protected:
-    FittingTestsEndToEndTest() {
-        record.update([](InstallationRecord& r) {
-            r.sensorCount = 6;
-            r.vehicleDataStatus = TEST_SUCCESS;
-            r.sensorDataStatus = TEST_SUCCESS;
-        });
-    }
-
-    /// Connected to ecu-sim streaming `rate` records a second, the idle scenario running.
-    void connect(const std::string& rate = "50") {
-        startSimulator({"--rate", rate});
-        connection.ConnectSequence();
-        ASSERT_TRUE(session.connected.load());
-    }
-
-    /// The test button pressed and its introduction answered OK, then the scenario started
-    /// with the test's first record.
-    void startTest(void (TestCommands::*button)(), const std::string& scenario) {
-        // Nothing of an earlier scenario's end reaches the test.
-        EXPECT_EQ(control("scenario idle").rfind("ok: ", 0), 0u);
-        const std::uint64_t taken = testRunner.recordsTaken();
-        ASSERT_TRUE(waitFor([&] { return testRunner.recordsTaken() >= taken + 2; }, 5s));
-        fake.dialogs.answerNextBoxes({MessageResult::Ok});
-        (commands.*button)();
-        ASSERT_NE(session.mode.load(), MODE_IDLE);
-        EXPECT_EQ(control("scenario " + scenario).rfind("ok: ", 0), 0u);
-    }
-
-    bool testEnds() {
-        return waitFor([&] { return session.mode.load() == MODE_IDLE; }, 20s);
-    }
-
-    std::int32_t savedStatus(int testIndex) {
-        const auto content = fake.files.file(record.snapshot().installationFilePath);
-        if (!content) return -1;
-        const auto data = parseInstallationContent(*content);
-        return data ? data->storedTestStatus[testIndex] : -1;
-    }
-
-    TestCommands commands{TestCommandContext{session, record, installationFiles, view, testScreen, fake.dialogs,
-                                             testRunner, [] {}}};
-};
+using FittingTestsEndToEndTest = InstallationTestsFixture;
 
 TEST_F(FittingTestsEndToEndTest, TheWalkthroughPassesInOrderAndFailsOutOfOrder) {
     const struct {

@@ -15,6 +15,12 @@ bool FakeSerialDevice::isOpen() const {
 }
 
 SerialReadStatus FakeSerialDevice::readByte(std::uint8_t& byte, int /*silenceMs*/) {
+    std::function<void()> hook;
+    {
+        std::lock_guard lock(mutex_);
+        hook = beforeEachRead_;
+    }
+    if (hook) hook();
     std::lock_guard lock(mutex_);
     if (!open_) return SerialReadStatus::NotOpen;
     if (bursts_.empty()) return SerialReadStatus::Silence;
@@ -65,6 +71,11 @@ void FakeSerialDevice::setOpenResult(SerialOpenResult result) {
 void FakeSerialDevice::setWriteCount(const std::string& command, std::size_t count) {
     std::lock_guard lock(mutex_);
     writeCounts_.emplace_back(command, count);
+}
+
+void FakeSerialDevice::beforeEachRead(std::function<void()> hook) {
+    std::lock_guard lock(mutex_);
+    beforeEachRead_ = std::move(hook);
 }
 
 void FakeSerialDevice::onWrite(std::function<void(const std::string&)> responder) {

@@ -30,6 +30,8 @@ public:
     void setWriteCount(const std::string& command, std::size_t count);
     /// Called after every write with the bytes written, e.g. to answer as the ECU would.
     void onWrite(std::function<void(const std::string&)> responder);
+    /// Called before every read, e.g. for what another thread does while the reader waits.
+    void beforeEachRead(std::function<void()> hook);
 
     /// Every write, in order.
     std::vector<std::string> written() const;
@@ -47,6 +49,7 @@ private:
     SerialOpenResult openResult_{true, SerialOpenFailure::None, "Open COM Port Result: Success"};
     std::vector<std::pair<std::string, std::size_t>> writeCounts_;
     std::function<void(const std::string&)> responder_;
+    std::function<void()> beforeEachRead_;
     std::vector<std::string> written_;
     std::vector<int> openedPorts_;
     int closeCount_ = 0;

@@ -123,6 +123,15 @@ TEST_F(EcuDataFetchTest, ABlockShorterThanItsRecordIsNeverSaved) {
     }
 }
 
+TEST_F(EcuDataFetchTest, AReportThatCannotBeWrittenIsToldAndTheOtherIsStillWritten) {
+    fake.files.putFolder(paths.GetDataPath(PATH_ERROR_LOG_CSV));  // a folder where the file should be
+    ecuAnswers("logerr\n", std::string(40, '\0'));
+    EXPECT_EQ(fetch(EcuData::ErrorLog), FetchOutcome::NotSaved);
+    EXPECT_EQ(view.statusMessages().back(), "Unable to save error log to file.");
+    EXPECT_FALSE(fileExists(PATH_ERROR_LOG_CSV));
+    EXPECT_TRUE(fileExists(PATH_ERROR_LOG_TXT));
+}
+
 TEST_F(EcuDataFetchTest, WhenTheLiveDataCannotBePausedNothingIsAskedFor) {
     device.setWriteCount("DAQPAUSE\n", 3);
     ecuAnswers("getcfg\n", std::string(520, '\0'));

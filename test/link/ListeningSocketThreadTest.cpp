@@ -77,6 +77,29 @@ TEST_F(ListeningSocketThreadTest, AnEmptyBlockIsDeliveredAtOnceWithZeroHeader) {
     EXPECT_EQ(link.block.header, (std::array<std::uint8_t, 32>{}));
 }
 
+TEST_F(ListeningSocketThreadTest, ABurstIsTextOrBlockAsBlockModeStandsWhenItsFirstByteComes) {
+    connectAndStream();
+    // A fetch asks for its block while the pass waits for bytes: the answer is the block.
+    device.beforeEachRead([&] {
+        session.mode = MODE_CONFIG_REQUESTED;
+        link.state.binaryMode = true;
+    });
+    device.feedBurst("30\n" + std::string(30, 'c'));
+    runPasses(1);
+    EXPECT_EQ(session.mode.load(), MODE_CONFIG_RECEIVED);
+
+    // The fetch has ended meanwhile: the heartbeat that comes is text.
+    device.beforeEachRead([&] {
+        session.mode = MODE_IDLE;
+        link.state.binaryMode = false;
+    });
+    link.state.lastHeartbeatMs = 0;
+    device.feedBurst("HB\n");
+    runPasses(1);
+    EXPECT_NE(link.state.lastHeartbeatMs.load(), 0) << "taken as a heartbeat";
+    EXPECT_FALSE(traced(" error A\n"));
+}
+
 TEST_F(ListeningSocketThreadTest, AFramingErrorDropsTheBlockAndLeavesBlockMode) {
     struct Case {
         const char* bytes;

@@ -101,13 +101,17 @@ void PlayerProcessSound::playTone(int frequencyHz, int durationMs) {
         readEnd.reset();
         if (pid >= 0) {
             // A player that cannot open the sound device exits early; the write then fails
-            // quietly (SIGPIPE is ignored by the program).
+            // quietly (SIGPIPE is ignored by the program). A short tone fits in the pipe, so
+            // the write does not wait for the player.
             (void)writeAll(writeEnd.get(), makeToneWav(frequencyHz, durationMs));
             writeEnd.reset();
-            reap(pid);
+            // The player's start-up and its draining of the device after the last sample are
+            // no part of the tone's time: a calibration step with its 75 ms tone must still
+            // fit between two live records.
+            std::thread([pid] { reap(pid); }).detach();
         }
     }
-    // The tone always takes its time, heard or not, so that what follows keeps its pace.
+    // The tone takes its time, heard or not, and no more, so that what follows keeps its pace.
     const auto elapsed = std::chrono::steady_clock::now() - started;
     const auto wanted = std::chrono::milliseconds(durationMs);
     if (elapsed < wanted) std::this_thread::sleep_for(wanted - elapsed);

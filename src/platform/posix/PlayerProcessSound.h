@@ -14,6 +14,8 @@ public:
     explicit PlayerProcessSound(std::string player = "aplay") : player_(std::move(player)) {}
 
     void playFile(const std::string& path) override;
+    /// Hands the tone to a player and returns once its duration has passed, whether the
+    /// player is still draining the device or could not sound it at all.
     void playTone(int frequencyHz, int durationMs) override;
 
 private:
