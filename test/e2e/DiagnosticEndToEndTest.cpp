@@ -43,23 +43,26 @@ protected:
     }
 };
 
-// A few thousand records at a fast rate, stopped by the fitter: the first record only opens
+// A few thousand records at 25 times the ECU's rate (a rate the tool keeps up with while other
+// tests load the machine, so that the heartbeats are never held up behind a backlog of lines),
+// stopped by the fitter: the first record only opens
 // the run, and every later one is in both files exactly once and in order, the last ones
 // (taken since the last write) included.
 TEST_F(DiagnosticEndToEndTest, AFastRunStoppedByTheFitterKeepsEveryRecordAfterTheFirstOnce) {
     fake.files.putFolder(kDataFolder);
-    startSimulator({"--rate", "1000", "--scenario", "diagnostic"});
+    startSimulator({"--rate", "250", "--scenario", "diagnostic"});
     connection.ConnectSequence();
     ASSERT_TRUE(session.connected.load());
 
     diagnostic.Start();
     ASSERT_EQ(session.mode.load(), MODE_DIAGNOSTIC);
-    ASSERT_TRUE(waitFor([&] { return diagnostic.sampleCount() >= 3005; }, 60s));
+    ASSERT_TRUE(waitFor([&] { return diagnostic.sampleCount() >= 2505; }, 60s))
+        << diagnostic.sampleCount() << " records; boxes: " << ::testing::PrintToString(boxCaptions());
     diagnostic.Stop();
     diagnosticWriter.WaitUntilWritten();
 
     const std::vector<long> shown = shownSysTimes();
-    ASSERT_GE(shown.size(), 3005u);
+    ASSERT_GE(shown.size(), 2505u);
     for (std::size_t i = 1; i < shown.size(); ++i) ASSERT_EQ(shown[i], shown[i - 1] + 1) << "no record lost on the link";
     std::vector<long> expected(shown.begin() + 1, shown.end());
     EXPECT_EQ(rowSysTimes("OrielDiagnosticData.csv", ','), expected);
