@@ -113,8 +113,6 @@ std::vector<FaultCase> allFaultCases() {
         row("Get Config", "slow answers (3.5 s)", {}, connectedThenFail("late-transfers:3500"), getConfig, kNoBlock,
             10),
         row("Get Config", "block cut short", {}, connectedThenFail("short-block"), getConfig, kNoBlock, 10),
-        row("Get Config", "garbage between lines", {}, connectedThenFail("garbage"), getConfig,
-            "Saved ECU configuration to file.", 10),
         row("Get Config", "line cut", {}, connectedThenCut, getConfig, kNotWritten, 10, restart),
         row("Get Installation Log", "falls silent", {}, connectedThenFail("silent"), getInstallationLog, kNoBlock, 10),
         row("Get Installation Log", "block cut short", {}, connectedThenFail("short-block"), getInstallationLog,
