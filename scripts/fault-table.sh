@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 rows="$(mktemp)"
 trap 'rm -f "$rows"' EXIT
-ORIEL_FAULT_TABLE="$rows" build/ci/test/e2e/fault_table_tests "$@"
+ORIEL_FAULT_TABLE="$rows" build/ci/bin/fault_table_tests "$@"
 
 {
     cat <<'HEAD'
