@@ -2,6 +2,7 @@
 // six sensors and confirmed data, the test buttons' commands, and the saved statuses.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <initializer_list>
 #include <string>
@@ -45,8 +46,25 @@ protected:
         EXPECT_EQ(control("scenario " + scenario).rfind("ok: ", 0), 0u);
     }
 
+    /// The test has ended: `mode` is back to idle, no test is in progress any more and the
+    /// end's save is done (a step sets `mode` before its status and its save, so for a moment
+    /// the file may still hold the test as in progress).
     bool testEnds(std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-        return waitFor([&] { return session.mode.load() == MODE_IDLE; }, limit);
+        return waitFor(
+            [&] {
+                const auto statuses = record.snapshot().testStatus;
+                const bool inProgress =
+                    std::find(statuses.begin(), statuses.end(), TEST_IN_PROGRESS) != statuses.end();
+                return session.mode.load() == MODE_IDLE && !inProgress && savedAsRecorded();
+            },
+            limit);
+    }
+
+    /// The installation file holds the statuses that the record holds.
+    bool savedAsRecorded() {
+        const auto content = fake.files.file(record.snapshot().installationFilePath);
+        const auto data = content ? parseInstallationContent(*content) : std::nullopt;
+        return data && data->storedTestStatus == record.snapshot().testStatus;
     }
 
     std::int32_t savedStatus(int testIndex) {
