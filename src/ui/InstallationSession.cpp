@@ -35,6 +35,8 @@ InstallationSession::InstallationSession(const SessionServices& services)
       installationFiles_(record_, platform_.dialogs, platform_.files, platform_.clock, platform_.debug),
       link_(EcuLinkServices{serial_, session_, platform_.dialogs, view_, platform_.clock, platform_.debug}),
       testRunner_(link_.mailbox),
+      elm_(ElmContext{record_, installationFiles_, session_, view_, controls_, link_.commands, link_.state,
+                      link_.block, platform_.dialogs, platform_.clock, platform_.debug}),
       pending_(view_),
       connection_(ConnectionServices{link_, record_, installationFiles_, view_, platform_.dialogs, platform_.sound,
                                     platform_.files, platform_.clock, platform_.debug,
@@ -97,6 +99,11 @@ EditorContext InstallationSession::editorContext() {
 
 FirmwareCommandContext InstallationSession::firmwareCommandContext() {
     return FirmwareCommandContext{session_, link_.commands, connection_, view_, platform_.clock};
+}
+
+ElmCommandContext InstallationSession::elmCommandContext() {
+    return ElmCommandContext{session_, record_, installationFiles_, view_, controls_, platform_.dialogs, elm_,
+                             [this] { PrepareTestScreen(); }};
 }
 
 DataPageContext InstallationSession::dataPageContext() {

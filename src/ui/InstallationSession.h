@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "fitting_tests/ElmProcedure.h"
 #include "fitting_tests/TestRunner.h"
 #include "installation/InstallationFiles.h"
 #include "installation/SharedInstallationRecord.h"
@@ -22,6 +23,7 @@
 #include "session/SessionState.h"
 #include "ui/ComPortSelection.h"
 #include "ui/DataPageContext.h"
+#include "ui/ElmCommandContext.h"
 #include "ui/FirmwareCommandContext.h"
 #include "ui/MainWindowEditorView.h"
 #include "ui/PendingFeatures.h"
@@ -83,6 +85,8 @@ private:
     EditorContext editorContext();
     /// The Send Firmware command.
     FirmwareCommandContext firmwareCommandContext();
+    /// The ELM button and the ELM menu.
+    ElmCommandContext elmCommandContext();
 
     Platform& platform_;
     const DataPaths& paths_;
@@ -98,6 +102,7 @@ private:
     InstallationFiles installationFiles_;
     EcuLink link_;
     TestRunner testRunner_;
+    ElmProcedure elm_;
     PendingFeatures pending_;
     EcuConnection connection_;
     FirmwareUpload firmwareUpload_;

@@ -8,6 +8,7 @@
 #include "resources/ControlIds.h"
 #include "session/ModalOpenScope.h"
 #include "ui/AboutDialogs.h"
+#include "ui/ElmCommands.h"
 #include "ui/FirmwareCommands.h"
 #include "ui/InstallationStart.h"
 
@@ -150,7 +151,7 @@ void MainDialog::dispatch(int id) {
         case control::TriggersTest: pending.TriggersTest(); break;
         case control::CalibrateSystem: pending.CalibrateSystem(); break;
         case control::SensorClearance: pending.SensorClearance(); break;
-        case control::Elm: pending.Elm(); break;
+        case control::Elm: ElmCommands(w_.elmCommandContext()).ElmButton(); break;
         case control::TurnTest: pending.TurnTest(); break;
         case control::ExportToEcu: pending.ExportToEcu(); break;
         case menu_item::Open: pages_.Open(); break;
@@ -165,8 +166,8 @@ void MainDialog::dispatch(int id) {
         case menu_item::GetInstallationLog: pending.GetInstallationLog(); break;
         case menu_item::GetErrorLog: pending.GetErrorLog(); break;
         case menu_item::SendFirmware: FirmwareCommands(w_.firmwareCommandContext()).SendFirmware(); break;
-        case menu_item::RunElm: pending.RunElm(); break;
-        case menu_item::CheckElm: pending.CheckElm(); break;
+        case menu_item::RunElm: ElmCommands(w_.elmCommandContext()).RunElm(); break;
+        case menu_item::CheckElm: ElmCommands(w_.elmCommandContext()).CheckElm(); break;
         case menu_item::DiagnosticMode: pending.DiagnosticMode(); break;
         case menu_item::GetEcuDetails:
             whileModalOpen([this] {

@@ -1,0 +1,119 @@
+#include "ui/ElmCommands.h"
+
+#include "installation/TestStatus.h"
+#include "resources/ControlIds.h"
+#include "session/ModalOpenScope.h"
+
+namespace oriel {
+
+namespace {
+
+MessageBoxRequest elmIntroBox() {
+    return {"ELM",
+            "This test will activate ELM mode on all connected sensors.\n\nPlease ensure the area at the side of the "
+            "vehicle is clear of any foreign objects. There should be a clear 3 metre space out from the side of the "
+            "vehicle, 2 metres forward from the front sensor and 2 metres back from the back sensor.\n\nThe test "
+            "will take about 60 seconds.\n\nPlease click \"OK\" to start, or click \"Cancel\" to cancel the test.",
+            MessageButtons::OkCancel, MessageIcon::Information, 0};
+}
+
+MessageBoxRequest checkElmBox() {
+    return {"ELM",
+            "This will check the current ELM state of all connected sensors. The ELM state will not be changed by "
+            "this function. This will take about 15 seconds.\n\n",
+            MessageButtons::OkCancel, MessageIcon::Information, 0};
+}
+
+}  // namespace
+
+bool ElmCommands::askRunOrSkip() {
+    if (ctx_.dialogs.showMessageBox(
+            {"ELM",
+             "This will run ELM.\n\nThis test can be skipped. However, it is recommended to run this test to ensure "
+             "correct operation of the system.\n\nDo you want to run the test?",
+             MessageButtons::YesNo, MessageIcon::Question, 0}) == MessageResult::Yes) {
+        return true;
+    }
+    if (ctx_.dialogs.showMessageBox(
+            {"ELM",
+             "If the test is skipped a note will be made in the installation log.\n\nYou can redo the test at any "
+             "time.\n\nDo you want to skip the test?",
+             MessageButtons::YesNo, MessageIcon::Warning, 1}) == MessageResult::Yes) {
+        ctx_.record.update([](InstallationRecord& r) { r.setTestStatus(TEST_INDEX_ELM, TEST_SKIPPED); });
+        saveInstallationFile();
+    }
+    return false;
+}
+
+void ElmCommands::ElmButton() { startOrStopRun(Origin::Button); }
+
+void ElmCommands::RunElm() { startOrStopRun(Origin::Menu); }
+
+void ElmCommands::startOrStopRun(Origin origin) {
+    if (IsElmRunStoppable(ctx_.session.mode.load())) {
+        stopRun(origin);
+        return;
+    }
+    ctx_.controls.setMenuItemChecked(menu_item::RunElm, true);
+    ctx_.prepareTestScreen();
+    bool start = false;
+    {
+        ModalOpenScope prompts(ctx_.session.modalOpen);
+        start = (origin == Origin::Menu || askRunOrSkip()) &&
+                ctx_.dialogs.showMessageBox(elmIntroBox()) == MessageResult::Ok;
+    }
+    if (!start) {
+        // Nothing runs, so the menu does not show ELM as running.
+        ctx_.controls.setMenuItemChecked(menu_item::RunElm, false);
+        ctx_.view.RefreshControls();
+        return;
+    }
+    ctx_.elm.Reset(origin == Origin::Menu);
+    ctx_.session.mode = MODE_ELM_RUN;
+    if (origin == Origin::Button) {
+        ctx_.record.update([](InstallationRecord& r) { r.setTestStatus(TEST_INDEX_ELM, TEST_IN_PROGRESS); });
+        saveInstallationFile();
+    }
+    ctx_.view.RefreshControls();
+}
+
+void ElmCommands::stopRun(Origin origin) {
+    ctx_.controls.setMenuItemChecked(menu_item::RunElm, false);
+    ctx_.view.ShowStatusMessage(false, kElmModeEndedText);
+    ctx_.session.mode = MODE_IDLE;
+    if (origin == Origin::Button) {
+        ctx_.record.update([](InstallationRecord& r) { r.setTestStatus(TEST_INDEX_ELM, TEST_NOT_DONE); });
+        saveInstallationFile();
+    }
+    ctx_.view.RefreshControls();
+}
+
+void ElmCommands::CheckElm() {
+    if (IsElmCheckStoppable(ctx_.session.mode.load())) {
+        ctx_.controls.setMenuItemChecked(menu_item::CheckElm, false);
+        ctx_.view.ShowStatusMessage(false, kElmCheckEndedText);
+        ctx_.session.mode = MODE_IDLE;
+        ctx_.view.RefreshControls();
+        return;
+    }
+    ctx_.prepareTestScreen();
+    ctx_.controls.setMenuItemChecked(menu_item::CheckElm, true);
+    {
+        ModalOpenScope prompts(ctx_.session.modalOpen);
+        if (ctx_.dialogs.showMessageBox(checkElmBox()) == MessageResult::Ok) {
+            ctx_.elm.Reset(false);
+            ctx_.session.mode = MODE_ELM_CHECK;
+        } else {
+            (void)ctx_.dialogs.showMessageBox({"ELM", "ELM not checked.", MessageButtons::Ok, MessageIcon::Information, 0});
+            ctx_.controls.setMenuItemChecked(menu_item::CheckElm, false);
+        }
+    }
+    ctx_.view.RefreshControls();
+}
+
+void ElmCommands::saveInstallationFile() {
+    const FileResult saved = ctx_.installationFiles.saveInstallationFile();
+    if (!saved) ctx_.view.ShowStatusMessage(true, installationSaveText(saved));
+}
+
+}  // namespace oriel
