@@ -19,6 +19,8 @@
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtDialogWindow.h"
 #include "platform/qt/QtTestSupport.h"
+#include "DepotTruck.h"
+#include "QtWorkflowDriver.h"
 #include "program/DataFiles.h"
 #include "resources/ControlIds.h"
 #include "resources/ControlRows.h"
@@ -39,35 +41,11 @@ protected:
         CreateDataFolders(paths, files);
     }
 
-    QWidget& widget(int id) {
-        QWidget* found = controlWidget(qtWindow, id);
-        EXPECT_NE(found, nullptr) << id;
-        return *found;
-    }
-    QAction& menuItem(int id) {
-        QAction* found = menuAction(qtWindow, id);
-        EXPECT_NE(found, nullptr) << id;
-        return *found;
-    }
-    /// The control that has the keyboard focus, as the window reports it.
-    int focused() { return qtWindow.controls().focusedControl(); }
-
-    /// Types into the field that has the focus, which must be `id`, and presses Enter.
-    void typeAndEnter(int id, const char* text) {
-        ASSERT_EQ(focused(), id) << "typing " << text;
-        QWidget* field = QApplication::focusWidget();
-        QTest::keyClicks(field, QString::fromLatin1(text));
-        QTest::keyClick(field, Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    /// Moves down `steps` items of the list that has the focus, which must be `id`, and presses Enter.
-    void chooseAndEnter(int id, int steps) {
-        ASSERT_EQ(focused(), id) << "choosing in list " << id;
-        QWidget* list = QApplication::focusWidget();
-        for (int k = 0; k < steps; ++k) QTest::keyClick(list, Qt::Key_Down);
-        QTest::keyClick(list, Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    QWidget& widget(int id) { return driver.widget(id); }
+    QAction& menuItem(int id) { return driver.menuItem(id); }
+    int focused() { return driver.focused(); }
+    void typeAndEnter(int id, const char* text) { driver.typeAndEnter(id, text); }
+    void chooseAndEnter(int id, int steps) { driver.chooseAndEnter(id, steps); }
     std::string readFile(const std::string& path) { return files.readFile(path, 4096).value_or(""); }
 
     QTemporaryDir home;
@@ -90,6 +68,7 @@ protected:
     MainDialogWindow qtWindow;
     QtDialogWindow window{qtWindow};
     InstallationSession main{{platform, paths, serial, qtWindow.controls(), qtWindow.canvas(), window}};
+    QtWorkflowDriver driver{qtWindow};
 };
 
 TEST_F(MainDialogWorkflowTest, ANewInstallationTypedInSavedAndAccepted) {
@@ -104,17 +83,7 @@ TEST_F(MainDialogWorkflowTest, ANewInstallationTypedInSavedAndAccepted) {
     EXPECT_EQ(qtWindow.windowTitle(), QString::fromLatin1("Oriel\xaeVantage"));
 
     // The vehicle: 9 m, right side, two axles at 1.5 m (steering) and 7 m (fixed).
-    QTest::mouseClick(&widget(control::VehicleDetails), Qt::LeftButton);
-    typeAndEnter(control::LengthEdit, "9");
-    typeAndEnter(control::CabWidthEdit, "2.5");
-    typeAndEnter(control::TyreDiameterEdit, "1");
-    ASSERT_EQ(focused(), control::RightSideRadio);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    chooseAndEnter(control::AxleCountCombo, 1);
-    typeAndEnter(kAxleRows[0].distanceEdit, "1.5");
-    chooseAndEnter(kAxleRows[0].typeCombo, 0);
-    typeAndEnter(kAxleRows[1].distanceEdit, "7");
-    chooseAndEnter(kAxleRows[1].typeCombo, 2);
+    typeDepotTruck(driver);
     InstallationRecord r = main.record().snapshot();
     ASSERT_EQ(r.axleCount, 2);
     EXPECT_EQ(r.axleType[1], AXLE_FIXED);
@@ -127,13 +96,7 @@ TEST_F(MainDialogWorkflowTest, ANewInstallationTypedInSavedAndAccepted) {
     EXPECT_EQ(main.record().snapshot().vehicleDataStatus, TEST_SUCCESS);
 
     // Six sensors, 1.4 m apart from 0.4 m, all 1 m high, clear of the wheels.
-    QTest::mouseClick(&widget(control::SensorDetails), Qt::LeftButton);
-    chooseAndEnter(control::SensorCountCombo, 2);
-    const char* distances[] = {"0.4", "1.8", "3.2", "4.6", "6", "7.4"};
-    for (std::size_t k = 0; k < 6; ++k) {
-        typeAndEnter(kSensorRows[k].distanceEdit, distances[k]);
-        typeAndEnter(kSensorRows[k].heightEdit, "1");
-    }
+    typeSixSensors(driver);
     r = main.record().snapshot();
     ASSERT_EQ(r.sensorCount, 6);
     EXPECT_DOUBLE_EQ(r.sensorDistance[5], 7.4);
