@@ -78,7 +78,7 @@ void ElmCommands::startOrStopRun(Origin origin) {
 }
 
 void ElmCommands::stopRun(Origin origin) {
-    ctx_.controls.setMenuItemChecked(menu_item::RunElm, false);
+    untickBoth();
     ctx_.view.ShowStatusMessage(false, kElmModeEndedText);
     ctx_.session.mode = MODE_IDLE;
     if (origin == Origin::Button) {
@@ -90,7 +90,7 @@ void ElmCommands::stopRun(Origin origin) {
 
 void ElmCommands::CheckElm() {
     if (IsElmCheckStoppable(ctx_.session.mode.load())) {
-        ctx_.controls.setMenuItemChecked(menu_item::CheckElm, false);
+        untickBoth();
         ctx_.view.ShowStatusMessage(false, kElmCheckEndedText);
         ctx_.session.mode = MODE_IDLE;
         ctx_.view.RefreshControls();
@@ -109,6 +109,12 @@ void ElmCommands::CheckElm() {
         }
     }
     ctx_.view.RefreshControls();
+}
+
+void ElmCommands::untickBoth() {
+    // In the restart states (8, 11) either command stops whichever procedure runs.
+    ctx_.controls.setMenuItemChecked(menu_item::RunElm, false);
+    ctx_.controls.setMenuItemChecked(menu_item::CheckElm, false);
 }
 
 void ElmCommands::saveInstallationFile() {

@@ -66,8 +66,11 @@ TEST_F(ElmCommandTest, EachCommandStopsItsOwnProcedureAndBothStopTheSharedRestar
     };
     for (const auto& stop : stops) {
         main.state().mode = stop.running;
+        controls.setMenuItemChecked(menu_item::RunElm, true);
+        controls.setMenuItemChecked(menu_item::CheckElm, true);
         command(stop.commandId);
         EXPECT_EQ(mode(), MODE_IDLE) << stop.running << " " << stop.commandId;
+        EXPECT_FALSE(ticked(menu_item::RunElm) || ticked(menu_item::CheckElm)) << stop.running << " " << stop.commandId;
         EXPECT_EQ(lastStatus(), stop.ended) << stop.running << " " << stop.commandId;
     }
     EXPECT_EQ(boxCaptions(), std::vector<std::string>{"Speed Signal Notice"}) << "a stop asks nothing";
