@@ -105,6 +105,7 @@ void ElmProcedure::completeRun() {
     const std::int32_t clearance =
         ctx_.record.read([](const InstallationRecord& r) { return r.testStatus[TEST_INDEX_CLEARANCE]; });
     if (ShouldAdviseClearanceTest(clearance, startedFromMenu_)) (void)ctx_.dialogs.showMessageBox(ClearanceAdvisoryBox());
+    heardFromEcuJustNow();
 }
 
 void ElmProcedure::completeCheck() {
@@ -112,6 +113,14 @@ void ElmProcedure::completeCheck() {
     ctx_.view.ShowStatusMessage(false, kElmCheckCompleteText);
     endProcedure(false);
     (void)ctx_.dialogs.showMessageBox(ElmResultBox(ElmResultForm::Check, currentSensors_, captures_, ecuElmData_));
+    heardFromEcuJustNow();
+}
+
+void ElmProcedure::heardFromEcuJustNow() {
+    // While the box was open the test thread held the next record, and the listening thread,
+    // waiting to hand it over, read none of the heartbeats that came meanwhile: they are still
+    // on the line, so the time the box was open is no silence of the ECU.
+    ctx_.link.lastHeartbeatMs = ctx_.clock.monotonicMs();
 }
 
 void ElmProcedure::fail(const std::string& text, bool run) {

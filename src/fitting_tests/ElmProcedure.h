@@ -46,6 +46,8 @@ private:
     void fail(const std::string& text, bool run);
     /// Sets the ELM status from `from` to `to` and saves the installation file, when it is `from`.
     void moveElmStatus(std::int32_t from, std::int32_t to);
+    /// After a result box, which may stay open longer than the heartbeat limit.
+    void heardFromEcuJustNow();
     /// `mode` idle, the menu item unticked, the buttons refreshed.
     void endProcedure(bool run);
 
