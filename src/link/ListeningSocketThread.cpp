@@ -1,5 +1,6 @@
 #include "link/ListeningSocketThread.h"
 
+#include <cassert>
 #include <chrono>
 #include <string_view>
 
@@ -12,7 +13,6 @@ namespace {
 
 /// A one-byte read gives up after this much line silence: the end of a burst.
 constexpr int kSilenceMs = 2;
-constexpr int kPassPauseMs = 10;
 
 }  // namespace
 
@@ -57,22 +57,31 @@ bool ListeningSocketThread::Stop(int timeoutMs) {
 
 void ListeningSocketThread::RunPass() {
     ++loopCount_;
-    superviseHeartbeat();
-
+    // After a burst the line is looked at again at once; an idle line is waited on, so that a
+    // line is handed on as soon as its burst has ended instead of after a fixed pause.
+    const int firstByteWaitMs = lastPassRead_ ? kSilenceMs : kIdleWaitMs;
+    readStartMs_ = services_.clock.monotonicMs();
+    std::uint8_t first = 0;
+    const SerialReadStatus firstRead = services_.device.readByte(first, firstByteWaitMs);
+    portClosed_ = firstRead == SerialReadStatus::NotOpen;
+    // Text or block is decided once the burst's first byte is in, not before the wait for it: a
+    // fetch that asks for its block while this pass waits gets the block, not a text made of it.
     const bool blockMode = services_.link.binaryMode.load();
     // A block abandoned by its fetch is not the start of the next one.
     if (!blockMode) accumulated_ = 0;
-    const std::size_t fill = blockMode ? readBurst(binaryBuffer_.get(), accumulated_, kBinaryBufferSize)
-                                       : readBurst(textBuffer_.get(), 0, kTextBufferSize);
-    if (fill > 0) {
+    lastPassRead_ = firstRead == SerialReadStatus::Byte;
+    if (lastPassRead_) {
         if (blockMode) {
-            handleBlockBytes(fill);
+            handleBlockBytes(readBurst(first, binaryBuffer_.get(), accumulated_, kBinaryBufferSize));
         } else {
+            const std::size_t fill = readBurst(first, textBuffer_.get(), 0, kTextBufferSize);
             services_.interpreter.InterpretLines(
                 std::string_view(reinterpret_cast<const char*>(textBuffer_.get()), fill));
         }
     }
-    services_.clock.sleepMs(kPassPauseMs);
+    superviseHeartbeat();
+    // Without an open port a read returns at once: the thread idles instead of spinning.
+    if (portClosed_) services_.clock.sleepMs(kIdleWaitMs);
 }
 
 void ListeningSocketThread::superviseHeartbeat() {
@@ -81,10 +90,15 @@ void ListeningSocketThread::superviseHeartbeat() {
     if (!link.superviseHeartbeat.load()) {
         // Supervision always starts from a fresh time.
         link.lastHeartbeatMs = now;
+        nextHeartbeatCheckMs_ = now + kHeartbeatCheckIntervalMs;
         return;
     }
-    if (loopCount_ % kPassesPerHeartbeatCheck != kPassesPerHeartbeatCheck - 1) return;
-    if (now - link.lastHeartbeatMs.load() > kHeartbeatLimitMs && link.linkSupervised.load()) heartbeatLost();
+    if (now < nextHeartbeatCheckMs_) return;
+    nextHeartbeatCheckMs_ = now + kHeartbeatCheckIntervalMs;
+    // Measured to the start of this pass's read, not to now: while a test step held the
+    // hand-over up (a pause, a tone), the heartbeats waited unread on the line, and they are
+    // read by the pass after it, never counted as missing.
+    if (readStartMs_ - link.lastHeartbeatMs.load() > kHeartbeatLimitMs && link.linkSupervised.load()) heartbeatLost();
 }
 
 void ListeningSocketThread::heartbeatLost() {
@@ -120,13 +134,19 @@ void ListeningSocketThread::heartbeatLost() {
     services_.view.RefreshControls();
 }
 
-std::size_t ListeningSocketThread::readBurst(std::uint8_t* buffer, std::size_t offset, std::size_t capacity) {
-    std::size_t fill = 0;
+std::size_t ListeningSocketThread::readBurst(std::uint8_t first, std::uint8_t* buffer, std::size_t offset,
+                                            std::size_t capacity) {
+    // A partial block never fills its buffer, so the first byte always fits.
+    assert(offset + 2 < capacity && "no room for the burst's first byte");
+    buffer[offset] = first;
+    std::size_t fill = 1;
     // Two bytes stay free as the buffer's margin; a full buffer leaves the rest on the line for
     // the next pass instead of losing a byte.
     while (offset + fill + 2 < capacity) {
         std::uint8_t byte = 0;
-        if (services_.device.readByte(byte, kSilenceMs) != SerialReadStatus::Byte) break;
+        const SerialReadStatus status = services_.device.readByte(byte, kSilenceMs);
+        portClosed_ = status == SerialReadStatus::NotOpen;
+        if (status != SerialReadStatus::Byte) break;
         buffer[offset + fill] = byte;
         ++fill;
     }

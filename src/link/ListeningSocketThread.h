@@ -28,8 +28,10 @@ inline constexpr std::size_t kTextBufferSize = 160000;
 inline constexpr std::size_t kBinaryBufferSize = 160000 + 16;
 /// More than this long without a heartbeat is a lost link.
 inline constexpr std::int64_t kHeartbeatLimitMs = 5000;
-/// The heartbeat is looked at on one pass in this many.
-inline constexpr std::uint32_t kPassesPerHeartbeatCheck = 100;
+/// The heartbeat is looked at about once a second.
+inline constexpr std::int64_t kHeartbeatCheckIntervalMs = 1000;
+/// An idle pass waits this long for the first byte of the next burst.
+inline constexpr int kIdleWaitMs = 10;
 
 /// What the listening thread works with; all of it outlives the thread.
 struct ListeningServices {
@@ -64,20 +66,30 @@ public:
     /// still asked to end; a later Stop or the destructor waits for it.
     [[nodiscard]] bool Stop(int timeoutMs);
 
-    /// One pass of the thread: heartbeat check, read until the line falls silent, hand on
-    /// what came, then a 10 ms pause. The thread runs it until stopped; tests call it alone.
+    /// One pass of the thread: read until the line falls silent (an idle line is waited on for
+    /// up to 10 ms), hand on what came, then the heartbeat check. The thread runs it until
+    /// stopped; tests call it alone.
     void RunPass();
     std::uint32_t loopCount() const { return loopCount_; }
 
 private:
+    /// Judges the heartbeat by the line as read so far: heartbeats that waited on the line
+    /// while a hand-over held this thread up count once they are read.
     void superviseHeartbeat();
     void heartbeatLost();
-    std::size_t readBurst(std::uint8_t* buffer, std::size_t offset, std::size_t capacity);
+    /// Stores `first`, then the bytes that follow it until the line falls silent, from `offset`;
+    /// the count stored.
+    std::size_t readBurst(std::uint8_t first, std::uint8_t* buffer, std::size_t offset, std::size_t capacity);
     void handleBlockBytes(std::size_t fill);
 
     ListeningServices services_;
     std::uint32_t loopCount_ = 0;
     std::size_t accumulated_ = 0;  // block bytes gathered in earlier passes
+    // When the last read began: everything that was on the line by then has been read.
+    std::int64_t readStartMs_ = 0;
+    std::int64_t nextHeartbeatCheckMs_ = 0;
+    bool lastPassRead_ = false;
+    bool portClosed_ = false;
     // Fixed buffers, so nothing is allocated per byte.
     std::unique_ptr<std::uint8_t[]> textBuffer_;
     std::unique_ptr<std::uint8_t[]> binaryBuffer_;

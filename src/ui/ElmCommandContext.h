@@ -24,6 +24,9 @@ struct ElmCommandContext {
     ElmProcedure& elm;
     /// The common first step of every test start: the diagram afresh, both pages hidden.
     std::function<void()> prepareTestScreen;
+    /// The ELM button's run-or-skip prompts: true when the fitter chose to run ELM; a skip is
+    /// recorded by them.
+    std::function<bool()> askRunOrSkip;
 };
 
 }  // namespace oriel

@@ -3,18 +3,15 @@
 #include "installation/TestStatus.h"
 #include "resources/ControlIds.h"
 #include "session/ModalOpenScope.h"
+#include "ui/TestIntroductions.h"
 
 namespace oriel {
 
 namespace {
 
 MessageBoxRequest elmIntroBox() {
-    return {"ELM",
-            "This test will activate ELM mode on all connected sensors.\n\nPlease ensure the area at the side of the "
-            "vehicle is clear of any foreign objects. There should be a clear 3 metre space out from the side of the "
-            "vehicle, 2 metres forward from the front sensor and 2 metres back from the back sensor.\n\nThe test "
-            "will take about 60 seconds.\n\nPlease click \"OK\" to start, or click \"Cancel\" to cancel the test.",
-            MessageButtons::OkCancel, MessageIcon::Information, 0};
+    const TestIntroduction& elm = elmIntroduction();
+    return {elm.introCaption, elm.introText, MessageButtons::OkCancel, MessageIcon::Information, 0};
 }
 
 MessageBoxRequest checkElmBox() {
@@ -25,25 +22,6 @@ MessageBoxRequest checkElmBox() {
 }
 
 }  // namespace
-
-bool ElmCommands::askRunOrSkip() {
-    if (ctx_.dialogs.showMessageBox(
-            {"ELM",
-             "This will run ELM.\n\nThis test can be skipped. However, it is recommended to run this test to ensure "
-             "correct operation of the system.\n\nDo you want to run the test?",
-             MessageButtons::YesNo, MessageIcon::Question, 0}) == MessageResult::Yes) {
-        return true;
-    }
-    if (ctx_.dialogs.showMessageBox(
-            {"ELM",
-             "If the test is skipped a note will be made in the installation log.\n\nYou can redo the test at any "
-             "time.\n\nDo you want to skip the test?",
-             MessageButtons::YesNo, MessageIcon::Warning, 1}) == MessageResult::Yes) {
-        ctx_.record.update([](InstallationRecord& r) { r.setTestStatus(TEST_INDEX_ELM, TEST_SKIPPED); });
-        saveInstallationFile();
-    }
-    return false;
-}
 
 void ElmCommands::ElmButton() { startOrStopRun(Origin::Button); }
 
@@ -59,7 +37,7 @@ void ElmCommands::startOrStopRun(Origin origin) {
     bool start = false;
     {
         ModalOpenScope prompts(ctx_.session.modalOpen);
-        start = (origin == Origin::Menu || askRunOrSkip()) &&
+        start = (origin == Origin::Menu || ctx_.askRunOrSkip()) &&
                 ctx_.dialogs.showMessageBox(elmIntroBox()) == MessageResult::Ok;
     }
     if (!start) {

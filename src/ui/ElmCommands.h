@@ -21,8 +21,6 @@ private:
     enum class Origin { Button, Menu };
     void startOrStopRun(Origin origin);
     void stopRun(Origin origin);
-    /// The button's prompts: run ELM, or else skip it (recorded); true to run.
-    bool askRunOrSkip();
     /// Both menu items unticked: the stop ends whichever procedure ran.
     void untickBoth();
     /// Saves the installation file; a failure is shown in red.

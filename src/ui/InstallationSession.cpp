@@ -1,6 +1,8 @@
 #include "ui/InstallationSession.h"
 
+#include "fitting_tests/ElmSteps.h"
 #include "resources/ControlIds.h"
+#include "ui/TestCommands.h"
 
 namespace oriel {
 
@@ -34,9 +36,10 @@ InstallationSession::InstallationSession(const SessionServices& services)
       editorView_(view_),
       installationFiles_(record_, platform_.dialogs, platform_.files, platform_.clock, platform_.debug),
       link_(EcuLinkServices{serial_, session_, platform_.dialogs, view_, platform_.clock, platform_.debug}),
-      testRunner_(link_.mailbox),
+      testScreen_(view_, view_.diagram()),
       elm_(ElmContext{record_, installationFiles_, session_, view_, controls_, link_.commands, link_.state,
                       link_.block, platform_.dialogs, platform_.clock, platform_.debug}),
+      testRunner_(link_.mailbox, testStepServices(), WithElmSteps(MakeTestSteps(testStepServices()), elm_)),
       pending_(view_),
       connection_(ConnectionServices{link_, record_, installationFiles_, view_, platform_.dialogs, platform_.sound,
                                     platform_.files, platform_.clock, platform_.debug,
@@ -101,9 +104,20 @@ FirmwareCommandContext InstallationSession::firmwareCommandContext() {
     return FirmwareCommandContext{session_, link_.commands, connection_, view_, platform_.clock};
 }
 
+TestCommandContext InstallationSession::testCommandContext() {
+    return TestCommandContext{session_, record_, installationFiles_, view_, testScreen_, platform_.dialogs, testRunner_,
+                              [this] { PrepareTestScreen(); }};
+}
+
+TestStepServices InstallationSession::testStepServices() {
+    return TestStepServices{record_, session_, installationFiles_, testScreen_, platform_.sound,
+                            paths_, platform_.clock, link_.commands};
+}
+
 ElmCommandContext InstallationSession::elmCommandContext() {
     return ElmCommandContext{session_, record_, installationFiles_, view_, controls_, platform_.dialogs, elm_,
-                             [this] { PrepareTestScreen(); }};
+                             [this] { PrepareTestScreen(); },
+                             [this] { return TestCommands(testCommandContext()).RunOrSkipElm(); }};
 }
 
 DataPageContext InstallationSession::dataPageContext() {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "fitting_tests/DiagramTestScreen.h"
 #include "fitting_tests/ElmProcedure.h"
 #include "fitting_tests/TestRunner.h"
 #include "installation/InstallationFiles.h"
@@ -27,6 +28,7 @@
 #include "ui/FirmwareCommandContext.h"
 #include "ui/MainWindowEditorView.h"
 #include "ui/PendingFeatures.h"
+#include "ui/TestCommandContext.h"
 #include "view/MainWindowView.h"
 
 namespace oriel {
@@ -85,6 +87,10 @@ private:
     EditorContext editorContext();
     /// The Send Firmware command.
     FirmwareCommandContext firmwareCommandContext();
+    /// The test buttons.
+    TestCommandContext testCommandContext();
+    /// The services of the installation tests.
+    TestStepServices testStepServices();
     /// The ELM button and the ELM menu.
     ElmCommandContext elmCommandContext();
 
@@ -101,8 +107,9 @@ private:
     MainWindowEditorView editorView_;
     InstallationFiles installationFiles_;
     EcuLink link_;
-    TestRunner testRunner_;
+    DiagramTestScreen testScreen_;
     ElmProcedure elm_;
+    TestRunner testRunner_;
     PendingFeatures pending_;
     EcuConnection connection_;
     FirmwareUpload firmwareUpload_;

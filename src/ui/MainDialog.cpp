@@ -10,6 +10,7 @@
 #include "ui/AboutDialogs.h"
 #include "ui/ElmCommands.h"
 #include "ui/FirmwareCommands.h"
+#include "ui/TestCommands.h"
 #include "ui/InstallationStart.h"
 
 namespace oriel {
@@ -147,12 +148,12 @@ void MainDialog::dispatch(int id) {
         case control::RefreshComPorts: w_.comPorts_.EnumeratePorts(); break;
         case control::Connect: w_.connection_.ConnectSequence(); break;
         case control::Disconnect: w_.connection_.DisconnectButton(); break;
-        case control::SensorWalkthrough: pending.SensorWalkthrough(); break;
-        case control::TriggersTest: pending.TriggersTest(); break;
-        case control::CalibrateSystem: pending.CalibrateSystem(); break;
-        case control::SensorClearance: pending.SensorClearance(); break;
+        case control::SensorWalkthrough: TestCommands(w_.testCommandContext()).SensorWalkthrough(); break;
+        case control::TriggersTest: TestCommands(w_.testCommandContext()).TriggersTest(); break;
+        case control::CalibrateSystem: TestCommands(w_.testCommandContext()).CalibrateSystem(); break;
+        case control::SensorClearance: TestCommands(w_.testCommandContext()).SensorClearance(); break;
         case control::Elm: ElmCommands(w_.elmCommandContext()).ElmButton(); break;
-        case control::TurnTest: pending.TurnTest(); break;
+        case control::TurnTest: TestCommands(w_.testCommandContext()).TurnTest(); break;
         case control::ExportToEcu: pending.ExportToEcu(); break;
         case menu_item::Open: pages_.Open(); break;
         case menu_item::SaveAs: pages_.SaveAs(); break;

@@ -12,13 +12,7 @@ class PendingFeatures {
 public:
     explicit PendingFeatures(StatusView& status) : status_(status) {}
 
-    // The test buttons and the export.
-    void SensorWalkthrough();
-    void TriggersTest();
-    void CalibrateSystem();
-    void SensorClearance();
-    void Elm();
-    void TurnTest();
+    // The export.
     void ExportToEcu();
 
     // The Comms menu.

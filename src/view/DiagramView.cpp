@@ -192,6 +192,12 @@ void DiagramView::ShowLevelImage(double tilt, double axisA, double axisB) {
     canvas_.drawImage(level.image.imageId, level.image.rect, level.degrees, level.centre);
 }
 
+void DiagramView::ClearLevelImageArea() {
+    if (!surfaceReady()) return;
+    CanvasBatch batch(canvas_);
+    canvas_.fillRect(kLevelImageArea, colour::Background);
+}
+
 void DiagramView::ShowRulesPanel() {
     if (!surfaceReady()) return;
     const std::string text = rulesPanelText();

@@ -54,6 +54,8 @@ public:
     void ShowTriggerInputs(bool left, bool right, bool reverse);
     void ShowHeading(bool reverse, double heading);
     void ShowLevelImage(double tilt, double axisA, double axisB);
+    /// The upright-box image area (230 x 220 at (100, 158)) filled with the output area's light grey.
+    void ClearLevelImageArea();
     void ShowRulesPanel();
     void ShowStatusMessage(bool red, const std::string& text);
     void ShowConnectionState(const std::string& text);

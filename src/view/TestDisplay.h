@@ -10,6 +10,8 @@ namespace oriel {
 /// (pageWidth - 200) / 2 = 114 from the left, 160 down; cleared before each drawing.
 inline constexpr RectF kTestDisplayBox{114, 160, 200, 140};
 inline constexpr PointF kTestDisplayCentre{214, 230};
+/// The area of the upright-box image that a calibration step or its stop clears.
+inline constexpr RectF kLevelImageArea{100, 158, 230, 220};
 
 /// An image turned clockwise by `degrees` about `centre`.
 struct RotatedImage {

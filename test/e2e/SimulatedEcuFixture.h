@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "fakes/FakePlatform.h"
+#include "fakes/MemoryControls.h"
 #include "fakes/RecordingStatusView.h"
+#include "fakes/RecordingTestScreen.h"
+#include "fitting_tests/ElmSteps.h"
 #include "fitting_tests/TestRunner.h"
 #include "installation/InstallationFiles.h"
 #include "link/EcuConnection.h"
@@ -99,7 +102,14 @@ protected:
                                                 fake.files, clock, fake.debug, "/opt/oriel/Audio/",
                                                 "/opt/oriel/Firmware/K417_FW"},
                              ConnectionActions{}};
-    TestRunner testRunner{link.mailbox};
+    fakes::RecordingTestScreen testScreen;
+    DataPaths paths{"/home/fitter/Documents", "/opt/oriel"};
+    fakes::MemoryControls controls;
+    ElmProcedure elm{ElmContext{record, installationFiles, session, view, controls, link.commands, link.state,
+                                link.block, fake.dialogs, clock, fake.debug}};
+    TestStepServices testServices{record, session, installationFiles, testScreen, fake.sound, paths, clock,
+                                  link.commands};
+    TestRunner testRunner{link.mailbox, testServices, WithElmSteps(MakeTestSteps(testServices), elm)};
     std::unique_ptr<ChildProcess> simulator;
 };
 

@@ -20,20 +20,13 @@ protected:
         for (int i = 0; i < count; ++i) link.listener.RunPass();
     }
 
-    /// Runs passes up to and including the next heartbeat check.
-    void runToNextCheck() {
-        do {
-            link.listener.RunPass();
-        } while (link.listener.loopCount() % kPassesPerHeartbeatCheck != kPassesPerHeartbeatCheck - 1);
-    }
-
-    /// Makes the last heartbeat lie `gapMs` before the next check's time.
+    /// Makes the last heartbeat lie `gapMs` before the time of the next heartbeat check.
     void heartbeatGapAtNextCheck(std::int64_t gapMs) {
-        std::uint32_t passes = kPassesPerHeartbeatCheck - 1 - link.listener.loopCount() % kPassesPerHeartbeatCheck;
-        if (passes == 0) passes = kPassesPerHeartbeatCheck;
-        // Each pass ends with a 10 ms pause; the check reads the time before its own pause.
-        link.state.lastHeartbeatMs = fake.clock.monotonicMs() + 10 * static_cast<std::int64_t>(passes - 1) - gapMs;
+        fake.clock.advanceMs(kHeartbeatCheckIntervalMs);
+        link.state.lastHeartbeatMs = fake.clock.monotonicMs() - gapMs;
     }
+    /// Runs the pass that makes the heartbeat check.
+    void runToNextCheck() { link.listener.RunPass(); }
 
     std::string lostBox() const {
         return "ECU Connection Lost: Connection to the ECU has been lost.\n\nPlease check that the ECU is powered "
@@ -154,8 +147,41 @@ TEST_F(ListeningSocketThreadTest, AGapJustOverFiveSecondsIsReportedOnce) {
     EXPECT_EQ(view.calls(), (std::vector<std::string>{"state: Disconnected", "refresh"}));
     EXPECT_TRUE(traced("Connecton Lost - resetting"));
 
-    runPasses(1000);  // ten more checks, still silent
+    for (int check = 0; check < 10; ++check) {  // ten more checks, still silent
+        fake.clock.advanceMs(kHeartbeatCheckIntervalMs);
+        runPasses(1);
+    }
     EXPECT_EQ(fake.dialogs.boxes().size(), 1u);
+}
+
+// A test step that pauses (up to 11.8 s) holds up the hand-over, and with it the reading of the
+// line: the heartbeats sent meanwhile wait on the line. They count once read; only a line that
+// really fell silent is a lost link.
+TEST_F(ListeningSocketThreadTest, HeartbeatsThatWaitedWhileAHandOverWasHeldUpCount) {
+    for (const bool heartbeatsWaited : {true, false}) {
+        SCOPED_TRACE(heartbeatsWaited ? "heartbeats waited on the line" : "the line fell silent");
+        connectAndStream();
+        const std::size_t boxesBefore = fake.dialogs.boxes().size();
+        heartbeatGapAtNextCheck(0);
+        device.feedBurst("Timestamp:1\nTimestamp:2\n");
+        if (heartbeatsWaited) device.feedBurst("HB\n");
+        // The test thread's step for the first record pauses for 7 s.
+        std::thread testThread([&] {
+            for (int record = 0; record < 2; ++record) {
+                while (!link.mailbox.ProcessNext(std::chrono::milliseconds(10), [&](const UdsDataRecord& r) {
+                    if (r.timestamp == 1) fake.clock.advanceMs(7000);
+                })) {
+                }
+            }
+        });
+        runPasses(1);  // held up in the hand-over of the second record
+        testThread.join();
+        runPasses(1);  // the heartbeat that waited, if any
+        fake.clock.advanceMs(kHeartbeatCheckIntervalMs);
+        runPasses(1);
+        EXPECT_EQ(fake.dialogs.boxes().size() == boxesBefore, heartbeatsWaited);
+        EXPECT_EQ(session.connected.load(), heartbeatsWaited);
+    }
 }
 
 TEST_F(ListeningSocketThreadTest, TransfersAndUnsupervisedLinksAreNeverDeclaredLost) {
@@ -205,7 +231,7 @@ TEST_F(ListeningSocketThreadTest, WithoutSupervisionTheHeartbeatTimeFollowsTheCl
     link.state.superviseHeartbeat = false;
     link.state.lastHeartbeatMs = 0;
     runPasses(1);
-    EXPECT_EQ(link.state.lastHeartbeatMs.load(), fake.clock.monotonicMs() - 10);
+    EXPECT_EQ(link.state.lastHeartbeatMs.load(), fake.clock.monotonicMs());
 }
 
 TEST_F(ListeningSocketThreadTest, TheThreadStopsPromptlyEvenWhileAHandOverWaits) {

@@ -88,12 +88,6 @@ TEST_F(CommandTest, CommandsOfLaterVersionsSayTheyAreNotAvailable) {
         int id;
         const char* text;
     } cases[] = {
-        {control::SensorWalkthrough, "The sensor walkthrough"},
-        {control::TriggersTest, "The triggers test"},
-        {control::CalibrateSystem, "System calibration"},
-        {control::SensorClearance, "The sensor clearance test"},
-        {control::Elm, "The ELM test"},
-        {control::TurnTest, "The speed and turn test"},
         {control::ExportToEcu, "Export to ECU"},
         {menu_item::GetConfig, "Fetching the ECU configuration"},
         {menu_item::GetInstallationLog, "Fetching the installation log"},
