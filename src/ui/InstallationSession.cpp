@@ -1,6 +1,8 @@
 #include "ui/InstallationSession.h"
 
+#include "fitting_tests/ElmSteps.h"
 #include "resources/ControlIds.h"
+#include "ui/TestCommands.h"
 
 namespace oriel {
 
@@ -40,8 +42,10 @@ InstallationSession::InstallationSession(const SessionServices& services)
       diagnosticScreen_(view_, controls_),
       diagnostic_(DiagnosticModeServices{session_, platform_.clock, diagnosticWriter_, diagnosticScreen_}),
       testScreen_(view_, view_.diagram()),
-      testRunner_(link_.mailbox, testStepServices(), withDiagnosticMode(MakeTestSteps(testStepServices()), diagnostic_)),
-      pending_(view_),
+      elm_(ElmContext{record_, installationFiles_, session_, view_, controls_, link_.commands, link_.state,
+                      link_.block, platform_.dialogs, platform_.clock, platform_.debug}),
+      testRunner_(link_.mailbox, testStepServices(),
+                  WithElmSteps(withDiagnosticMode(MakeTestSteps(testStepServices()), diagnostic_), elm_)),
       connection_(ConnectionServices{link_, record_, installationFiles_, view_, platform_.dialogs, platform_.sound,
                                     platform_.files, platform_.clock, platform_.debug,
                                     paths_.GetDataPath(PATH_AUDIO), paths_.GetDataPath(PATH_FIRMWARE)},
@@ -122,6 +126,12 @@ DiagnosticCommandContext InstallationSession::diagnosticCommandContext() {
 TestStepServices InstallationSession::testStepServices() {
     return TestStepServices{record_,       session_, installationFiles_, testScreen_, platform_.sound,
                             paths_,        platform_.clock, link_.commands};
+}
+
+ElmCommandContext InstallationSession::elmCommandContext() {
+    return ElmCommandContext{session_, record_, installationFiles_, view_, controls_, platform_.dialogs, elm_,
+                             [this] { PrepareTestScreen(); },
+                             [this] { return TestCommands(testCommandContext()).RunOrSkipElm(); }};
 }
 
 DataPageContext InstallationSession::dataPageContext() {

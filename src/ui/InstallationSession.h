@@ -9,6 +9,7 @@
 #include "fitting_tests/DiagnosticMode.h"
 #include "fitting_tests/DiagnosticModeStep.h"
 #include "fitting_tests/DiagramTestScreen.h"
+#include "fitting_tests/ElmProcedure.h"
 #include "fitting_tests/TestRunner.h"
 #include "installation/InstallationFiles.h"
 #include "installation/SharedInstallationRecord.h"
@@ -27,10 +28,10 @@
 #include "ui/ComPortSelection.h"
 #include "ui/DataPageContext.h"
 #include "ui/DiagnosticCommandContext.h"
+#include "ui/ElmCommandContext.h"
 #include "ui/FirmwareCommandContext.h"
 #include "ui/MainWindowDiagnosticScreen.h"
 #include "ui/MainWindowEditorView.h"
-#include "ui/PendingFeatures.h"
 #include "ui/TestCommandContext.h"
 #include "ui/TransferCommandContext.h"
 #include "view/MainWindowView.h"
@@ -99,6 +100,8 @@ private:
     DiagnosticCommandContext diagnosticCommandContext();
     /// What the installation tests work with.
     TestStepServices testStepServices();
+    /// The ELM button and the ELM menu.
+    ElmCommandContext elmCommandContext();
 
     Platform& platform_;
     const DataPaths& paths_;
@@ -117,8 +120,8 @@ private:
     MainWindowDiagnosticScreen diagnosticScreen_;
     DiagnosticMode diagnostic_;
     DiagramTestScreen testScreen_;
+    ElmProcedure elm_;
     TestRunner testRunner_;
-    PendingFeatures pending_;
     EcuConnection connection_;
     FirmwareUpload firmwareUpload_;
     ComPortSelection comPorts_;

@@ -9,6 +9,7 @@
 #include "session/ModalOpenScope.h"
 #include "ui/AboutDialogs.h"
 #include "ui/DiagnosticCommands.h"
+#include "ui/ElmCommands.h"
 #include "ui/FirmwareCommands.h"
 #include "ui/TestCommands.h"
 #include "ui/InstallationStart.h"
@@ -141,7 +142,6 @@ void MainDialog::onEnter() {
 }
 
 void MainDialog::dispatch(int id) {
-    PendingFeatures& pending = w_.pending_;
     switch (id) {
         case control::EditDefaultButton: onEnter(); break;
         case control::VehicleDetails: pages_.VehicleDetails(); break;
@@ -153,7 +153,7 @@ void MainDialog::dispatch(int id) {
         case control::TriggersTest: TestCommands(w_.testCommandContext()).TriggersTest(); break;
         case control::CalibrateSystem: TestCommands(w_.testCommandContext()).CalibrateSystem(); break;
         case control::SensorClearance: TestCommands(w_.testCommandContext()).SensorClearance(); break;
-        case control::Elm: TestCommands(w_.testCommandContext()).Elm(); break;
+        case control::Elm: ElmCommands(w_.elmCommandContext()).ElmButton(); break;
         case control::TurnTest: TestCommands(w_.testCommandContext()).TurnTest(); break;
         case control::ExportToEcu: TransferCommands(w_.transferCommandContext()).ExportToEcu(); break;
         case menu_item::Open: pages_.Open(); break;
@@ -168,8 +168,8 @@ void MainDialog::dispatch(int id) {
         case menu_item::GetInstallationLog: TransferCommands(w_.transferCommandContext()).GetInstallationLog(); break;
         case menu_item::GetErrorLog: TransferCommands(w_.transferCommandContext()).GetErrorLog(); break;
         case menu_item::SendFirmware: FirmwareCommands(w_.firmwareCommandContext()).SendFirmware(); break;
-        case menu_item::RunElm: pending.RunElm(); break;
-        case menu_item::CheckElm: pending.CheckElm(); break;
+        case menu_item::RunElm: ElmCommands(w_.elmCommandContext()).RunElm(); break;
+        case menu_item::CheckElm: ElmCommands(w_.elmCommandContext()).CheckElm(); break;
         case menu_item::DiagnosticMode: DiagnosticCommands(w_.diagnosticCommandContext()).DiagnosticModeCommand(); break;
         case menu_item::GetEcuDetails:
             whileModalOpen([this] {

@@ -88,14 +88,11 @@ void TestCommands::Skip(const TestIntroduction& test) {
     context_.view.RefreshControls();
 }
 
-void TestCommands::Elm() {
+bool TestCommands::RunOrSkipElm() {
     const TestIntroduction& elm = elmIntroduction();
-    ModalOpenScope promptsOpen(context_.session.modalOpen);
-    if (!AskRunTest(elm.skipTitle, elm.runPhrase)) {
-        if (AskSkipTest(elm.skipTitle)) Skip(elm);
-        return;
-    }
-    context_.view.ShowStatusMessage(true, std::string(elm.featureName) + " is not available in this version yet.");
+    if (AskRunTest(elm.skipTitle, elm.runPhrase)) return true;
+    if (AskSkipTest(elm.skipTitle)) Skip(elm);
+    return false;
 }
 
 void TestCommands::SaveInstallationFile() {

@@ -17,8 +17,8 @@ public:
     void CalibrateSystem() { StartOrStop(calibrationIntroduction()); }
     void SensorClearance() { StartOrStop(clearanceIntroduction()); }
     void TurnTest() { StartOrStop(turnTestIntroduction()); }
-    /// The ELM button: the run-or-skip prompts; a skip counts.
-    void Elm();
+    /// The ELM button's run-or-skip prompts: true to run ELM; a skip is recorded here.
+    bool RunOrSkipElm();
 
     /// Yes/No with a question icon: "This will run <phrase>. ... Do you want to run the test?".
     bool AskRunTest(const char* title, const char* phrase);

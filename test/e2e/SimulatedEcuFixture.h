@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "fakes/FakePlatform.h"
+#include "fakes/MemoryControls.h"
 #include "fakes/RecordingDiagnosticScreen.h"
 #include "fakes/RecordingStatusView.h"
 #include "fakes/RecordingTestScreen.h"
 #include "fitting_tests/DiagnosticModeStep.h"
+#include "fitting_tests/ElmSteps.h"
 #include "fitting_tests/TestRunner.h"
 #include "installation/InstallationFiles.h"
 #include "link/EcuConnection.h"
@@ -107,8 +109,13 @@ protected:
     DiagnosticDataWriter diagnosticWriter{paths, fake.files, fake.debug};
     fakes::RecordingDiagnosticScreen diagnosticScreen;
     DiagnosticMode diagnostic{DiagnosticModeServices{session, clock, diagnosticWriter, diagnosticScreen}};
-    TestStepServices testServices{record, session, installationFiles, testScreen, fake.sound, paths, clock, link.commands};
-    TestRunner testRunner{link.mailbox, testServices, withDiagnosticMode(MakeTestSteps(testServices), diagnostic)};
+    fakes::MemoryControls controls;
+    ElmProcedure elm{ElmContext{record, installationFiles, session, view, controls, link.commands, link.state,
+                                link.block, fake.dialogs, clock, fake.debug}};
+    TestStepServices testServices{record, session, installationFiles, testScreen, fake.sound, paths, clock,
+                                  link.commands};
+    TestRunner testRunner{link.mailbox, testServices,
+                          WithElmSteps(withDiagnosticMode(MakeTestSteps(testServices), diagnostic), elm)};
     std::unique_ptr<ChildProcess> simulator;
 };
 

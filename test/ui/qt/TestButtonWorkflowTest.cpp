@@ -161,7 +161,9 @@ TEST_F(TestButtonWorkflowTest, TheWalkthroughFromItsButtonThroughItsIntroduction
     }));
     EXPECT_EQ(main.state().mode, MODE_IDLE);
     EXPECT_EQ(main.record().snapshot().testStatus[TEST_INDEX_WALKTHROUGH], TEST_SUCCESS);
-    EXPECT_TRUE(control(control::TriggersTest).isEnabled()) << "the next test of the chain";
+    // The test thread's refresh reaches the window as queued calls, the caption first.
+    EXPECT_TRUE(processEventsUntil([&] { return control(control::TriggersTest).isEnabled(); }))
+        << "the next test of the chain";
     EXPECT_GT(bluePixelsInOutputArea(), 100) << "the result is drawn in blue in the output area";
     // The step saves the installation file after its refresh.
     EXPECT_TRUE(processEventsUntil([&] { return savedWalkthroughStatus() == TEST_SUCCESS; }));

@@ -189,8 +189,7 @@ TEST_F(WholeInstallationTest, FromANewInstallationToTheReportsAndBackOnTheSavedF
     EXPECT_EQ(runTest(control::CalibrateSystem, TEST_INDEX_CALIBRATION, "calibration-upright", introduction),
               TEST_SUCCESS);
     EXPECT_EQ(runTest(control::SensorClearance, TEST_INDEX_CLEARANCE, "clearance", runAndIntroduction), TEST_SUCCESS);
-    dialogs.answerNextBoxes({MessageResult::No, MessageResult::Yes});
-    driver.click(control::Elm);
+    EXPECT_EQ(runTest(control::Elm, TEST_INDEX_ELM, "elm", runAndIntroduction), TEST_SUCCESS);
     EXPECT_EQ(runTest(control::TurnTest, TEST_INDEX_SPEED_AND_TURN, "speed-turn", runAndIntroduction), TEST_SUCCESS);
 
     // The configuration and the installation log exported, then fetched back with the error log.
@@ -213,7 +212,7 @@ TEST_F(WholeInstallationTest, FromANewInstallationToTheReportsAndBackOnTheSavedF
     const auto saved = parseInstallationContent(files.readFile(installationPath, 4096).value_or(""));
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->ecuSerialNumber, 4711u);
-    EXPECT_EQ(saved->storedTestStatus, (std::array<std::int32_t, kTestCount>{4, 4, 4, 5, 4, 4}));
+    EXPECT_EQ(saved->storedTestStatus, (std::array<std::int32_t, kTestCount>{4, 4, 4, 4, 4, 4}));
     EXPECT_NE(files.readFile(folder + "Depot truck.nvc", 4096).value_or("").find("# Vehicle length: 9.00"),
               std::string::npos);
     EXPECT_NE(files.readFile(folder + "Six sensors.nsc", 4096).value_or("").find("# No of sensors   : 6"),
@@ -227,7 +226,7 @@ TEST_F(WholeInstallationTest, FromANewInstallationToTheReportsAndBackOnTheSavedF
     run->driver.click(control::Connect);
     ASSERT_TRUE(processEventsUntil([&] { return run->main.state().connected.load(); }, 10000));
     EXPECT_EQ(dialogs.boxCaptions().back(), "Connected: Same ECU");
-    EXPECT_EQ(record().testStatus, (std::array<std::int32_t, kTestCount>{4, 4, 4, 5, 4, 4}));
+    EXPECT_EQ(record().testStatus, (std::array<std::int32_t, kTestCount>{4, 4, 4, 4, 4, 4}));
     stopProgram();
 
     // Another ECU is refused.

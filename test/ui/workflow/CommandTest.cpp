@@ -83,21 +83,6 @@ TEST_F(CommandTest, EnterGoesToTheFieldWithTheFocus) {
     EXPECT_EQ(controls.focusedControl(), control::CabWidthEdit);
 }
 
-TEST_F(CommandTest, CommandsOfLaterVersionsSayTheyAreNotAvailable) {
-    const struct {
-        int id;
-        const char* text;
-    } cases[] = {
-        {menu_item::RunElm, "Run ELM"},
-        {menu_item::CheckElm, "Check ELM"},
-    };
-    for (const auto& c : cases) {
-        command(c.id);
-        EXPECT_EQ(lastStatus(), std::string(c.text) + " is not available in this version yet.") << c.id;
-    }
-    EXPECT_EQ(main.state().mode, MODE_IDLE);
-}
-
 TEST_F(CommandTest, ExportAndTheFetchesGoToTheEcuAndHoldOffOtherCommands) {
     // No ECU is connected, so the live data cannot be paused and nothing is sent.
     fake.dialogs.whileBoxOpen([&](const MessageBoxRequest& box) {

@@ -156,10 +156,12 @@ TEST_F(TestCommandTest, SkippableTestsAskToRunThenToSkip) {
 
 TEST_F(TestCommandTest, TheElmButtonOffersItsPromptsAndASkipCounts) {
     setStatus(TEST_INDEX_CLEARANCE, TEST_SKIPPED);
-    fake.dialogs.answerNextBoxes({MessageResult::Yes});
+    // Yes leads to ELM's introduction; its Cancel starts nothing.
+    fake.dialogs.answerNextBoxes({MessageResult::Yes, MessageResult::Cancel});
     command(control::Elm);
-    EXPECT_EQ(fake.dialogs.boxes().back().text.rfind("This will run ELM.\n\n", 0), 0u);
-    EXPECT_EQ(lastStatus(), "The ELM test is not available in this version yet.");
+    const auto boxes = fake.dialogs.boxes();
+    EXPECT_EQ(boxes[boxes.size() - 2].text.rfind("This will run ELM.\n\n", 0), 0u);
+    EXPECT_EQ(boxes.back().text.rfind("This test will activate ELM mode", 0), 0u);
     EXPECT_EQ(main.state().mode, MODE_IDLE);
 
     fake.dialogs.answerNextBoxes({MessageResult::No, MessageResult::Yes});
